@@ -1,0 +1,30 @@
+#include "core/Conversion.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+namespace wendmoor {
+
+std::int32_t ToInteger(TextView text) {
+  constexpr std::int64_t kTooLarge = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+
+  const TextView digits = TrimBlanks(text);
+  if (digits.empty()) throw ConversionError(ConversionError::Kind::kTypeMismatch);
+
+  // Saturate and read on: a text that is no number is a mismatch however long it is.
+  std::int64_t value = 0;
+  for (const char16_t c : digits) {
+    if (!IsDigit(c)) throw ConversionError(ConversionError::Kind::kTypeMismatch);
+    value = std::min(value * 10 + (c - u'0'), kTooLarge);
+  }
+  if (value == kTooLarge) throw ConversionError(ConversionError::Kind::kOverflow);
+  return static_cast<std::int32_t>(value);
+}
+
+Text ToText(std::int16_t value) {
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
+
+}  // namespace wendmoor

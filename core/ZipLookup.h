@@ -1,0 +1,67 @@
+// The lookup itself, free of any platform.
+//
+//   wendmoor::ZipLookup lookup;
+//   lookup.LoadZipCode(u"00501");
+//   lookup.City();      // u"Holtsville"
+//   lookup.State();     // u"New York"
+//   lookup.AreaCode();  // u"516"
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "core/Text.h"
+
+namespace wendmoor {
+
+// The automation Boolean: 16 bits, which can hold values other than these two.
+using Boolean = std::int16_t;
+inline constexpr Boolean kTrue = -1;
+inline constexpr Boolean kFalse = 0;
+
+// The outcome of the last lookup that succeeded.
+struct ZipLookupResult {
+  Text City;                  // Empty when the directory does not hold the code.
+  Text State;                 // The two-letter code; empty when City is.
+  std::int16_t AreaCode = 0;  // 0 where the directory has none.
+};
+
+class ZipLookup {
+ public:
+  // Tells a container the name of a property that has been set. It throws to report a failure.
+  using PropertyChanged = std::function<void(TextView name)>;
+
+  ZipLookup() = default;
+  explicit ZipLookup(PropertyChanged property_changed)
+      : property_changed_(std::move(property_changed)) {}
+
+  // Looks a code up by the first two characters of its trimmed text and the last three digits of
+  // its number, so "123" is answered as 12123 is. A text that does not begin with two digits
+  // empties the result. One that does, but is no 32-bit number, throws ConversionError and leaves
+  // the result as it was.
+  void LoadZipCode(TextView ZipCode);
+
+  Text City() const { return result_.City; }
+
+  // The two-letter code when StateAbbreviated is exactly kTrue, otherwise the state's name.
+  Text State() const;
+
+  // Decimal text: "0" where the directory has no area code.
+  Text AreaCode() const;
+
+  Boolean StateAbbreviated() const { return state_abbreviated_; }
+
+  // Stores the value unchanged, then notifies the container. The value stays if that throws.
+  void SetStateAbbreviated(Boolean New_StateAbbreviated);
+
+  // Stores the value and notifies nobody: for a container that starts or loads an instance.
+  void RestoreStateAbbreviated(Boolean value) { state_abbreviated_ = value; }
+
+ private:
+  ZipLookupResult result_;
+  Boolean state_abbreviated_ = kFalse;
+  PropertyChanged property_changed_;
+};
+
+}  // namespace wendmoor

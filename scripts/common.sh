@@ -1,0 +1,22 @@
+# shellcheck shell=bash
+# Sourced by every script. Progress goes to standard error; standard output is for results.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+say() { printf '==> %s\n' "$*" >&2; }
+
+# Runs a command and shows its output only if it fails.
+quietly() {
+  local output status=0
+  output=$("$@" 2>&1) || status=$?
+  ((status == 0)) || printf '%s\n' "$output" >&2
+  return "$status"
+}
+
+# build PRESET [TARGET]: configures and builds one of the presets in CMakePresets.json.
+build() {
+  say "Building ${2:-all} in build/$1"
+  quietly cmake -S "$root" --preset "$1"
+  quietly cmake --build "$root/build/$1" --target "${2:-all}"
+}
