@@ -3,6 +3,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export emulator=$root/build/wine/emulator
 
 say() { printf '==> %s\n' "$*" >&2; }
 
@@ -19,4 +20,12 @@ build() {
   say "Building ${2:-all} in build/$1"
   quietly cmake -S "$root" --preset "$1"
   quietly cmake --build "$root/build/$1" --target "${2:-all}"
+}
+
+runs_32_bit_programs() { /usr/lib/wine/wine --version &>/dev/null; }
+
+# The name that Wine gives a file of this project: windows_path examples/lookup.vbs
+windows_path() {
+  local path=$root/$1
+  printf 'Z:%s' "${path//\//\\}"
 }

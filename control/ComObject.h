@@ -1,0 +1,67 @@
+// IUnknown, written once.
+#pragma once
+
+#include <atomic>
+#include <initializer_list>
+#include <utility>
+
+#include "control/Module.h"
+#include "control/Owners.h"
+
+namespace wendmoor {
+
+// One row of an object's table of interfaces.
+struct Offer {
+  const IID& iid;
+  IUnknown* pointer;
+};
+
+template <class Interface>
+Offer As(Interface* object) {
+  return {__uuidof(Interface), object};
+}
+
+// Answers QueryInterface from a table. Its first row is also the object's identity.
+inline HRESULT Query(REFIID iid, void** object, std::initializer_list<Offer> offers) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  for (const Offer& offer : offers) {
+    if (iid == offer.iid || iid == IID_IUnknown) {
+      offer.pointer->AddRef();
+      *object = offer.pointer;
+      return S_OK;
+    }
+  }
+  return E_NOINTERFACE;
+}
+
+// Counts the references of an object made of `Pieces`. The lock comes first, to be dropped last.
+template <class... Pieces>
+class ComObject : protected ModuleLock, public Pieces... {
+ public:
+  STDMETHODIMP_(ULONG) AddRef() final { return ++references_; }
+
+  STDMETHODIMP_(ULONG) Release() final {
+    if (const ULONG left = --references_; left > 0) return left;
+    references_ = 1;  // What we let go of may call back, and must not delete us a second time.
+    OnLastRelease();
+    delete this;
+    return 0;
+  }
+
+ protected:
+  virtual ~ComObject() = default;
+
+  // Runs while the object is still whole.
+  virtual void OnLastRelease() {}
+
+ private:
+  std::atomic<ULONG> references_ = 0;
+};
+
+template <class Object, class... Arguments>
+ComPtr<Object> Make(Arguments&&... arguments) {
+  return new Object(std::forward<Arguments>(arguments)...);
+}
+
+}  // namespace wendmoor

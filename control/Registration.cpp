@@ -1,0 +1,118 @@
+#include "control/Registration.h"
+
+#include <iterator>
+#include <string>
+
+#include "Product.h"
+#include "Wendlore.h"
+#include "control/Errors.h"
+#include "control/Module.h"
+#include "control/Owners.h"
+#include "control/Resource.h"
+
+namespace wendmoor {
+namespace {
+
+constexpr wchar_t kLibraryVersion[] = L"1.0";
+constexpr wchar_t kDualMarshaller[] = L"{00020424-0000-0000-C000-000000000046}";
+constexpr wchar_t kDispatchMarshaller[] = L"{00020420-0000-0000-C000-000000000046}";
+
+std::wstring Braced(REFGUID guid) {
+  wchar_t text[39];
+  StringFromGUID2(guid, text, std::size(text));
+  return text;
+}
+
+std::wstring ClassKey() { return L"CLSID\\" + Braced(CLSID_Wendmoor); }
+std::wstring InterfaceKey(REFIID iid) { return L"Interface\\" + Braced(iid); }
+std::wstring LibraryKey() { return L"TypeLib\\" + Braced(LIBID_Wendlore); }
+
+// A key under HKEY_CLASSES_ROOT, created if need be.
+class Key {
+ public:
+  explicit Key(const std::wstring& path) {
+    HKEY key = nullptr;
+    CheckStatus(RegCreateKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                                &key, nullptr));
+    key_.reset(key);
+  }
+
+  // Sets a value of a subkey, or of the key itself. Without a name it is the default value.
+  void Set(const wchar_t* subkey, const wchar_t* value, const wchar_t* name = nullptr) const {
+    const DWORD size = (wcslen(value) + 1) * sizeof(wchar_t);
+    CheckStatus(RegSetKeyValueW(key_.get(), subkey, name, REG_SZ, value, size));
+  }
+  void Set(const wchar_t* subkey, const std::wstring& value) const { Set(subkey, value.c_str()); }
+
+ private:
+  static void CheckStatus(LSTATUS status) { Check(HRESULT_FROM_WIN32(status)); }
+
+  Owned<HKEY, RegCloseKey> key_;
+};
+
+void RegisterControl(const std::wstring& path) {
+  const Key key(ClassKey());
+  key.Set(L"", kProgId);
+  key.Set(L"ProgID", kProgId);
+  key.Set(L"InprocServer32", path);
+  key.Set(L"InprocServer32", L"Apartment", L"ThreadingModel");
+  key.Set(L"Control", L"");
+  key.Set(L"MiscStatus", L"0");
+  key.Set(L"MiscStatus\\1", std::to_wstring(kMiscStatus));  // 1 is DVASPECT_CONTENT.
+  key.Set(L"ToolboxBitmap32", path + L", " + std::to_wstring(IDB_TOOLBOX));
+  key.Set(L"TypeLib", Braced(LIBID_Wendlore));
+  key.Set(L"Version", kLibraryVersion);
+
+  const Key prog_id(kProgId);
+  prog_id.Set(L"", kProgId);
+  prog_id.Set(L"CLSID", Braced(CLSID_Wendmoor));
+}
+
+void RegisterInterface(REFIID iid, const wchar_t* name, const wchar_t* marshaller) {
+  const Key key(InterfaceKey(iid));
+  key.Set(L"", name);
+  key.Set(L"ProxyStubClsid", marshaller);
+  key.Set(L"ProxyStubClsid32", marshaller);
+  key.Set(L"TypeLib", Braced(LIBID_Wendlore));
+  key.Set(L"TypeLib", kLibraryVersion, L"Version");
+}
+
+// RegisterTypeLib would file the library under its own locale; under 0 every locale finds it.
+void RegisterLibrary(const std::wstring& path) {
+  const Key key(LibraryKey() + L'\\' + kLibraryVersion);
+  key.Set(L"", L"" WENDMOOR_DESCRIPTION);
+  key.Set(L"FLAGS", std::to_wstring(LIBFLAG_FCONTROL));
+  key.Set(L"0\\win32", path);
+}
+
+// Goes on past a key that will not go, and returns the failure.
+HRESULT RemoveKeys() {
+  HRESULT result = S_OK;
+  for (const std::wstring& key : {std::wstring(kProgId), ClassKey(), InterfaceKey(IID__Wendmoor),
+                                  InterfaceKey(DIID___Wendmoor), LibraryKey()}) {
+    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
+    if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
+      result = HRESULT_FROM_WIN32(status);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+void Register() {
+  const std::wstring path = ModulePath();
+  try {
+    RegisterControl(path);
+    RegisterInterface(IID__Wendmoor, L"_Wendmoor", kDualMarshaller);
+    RegisterInterface(DIID___Wendmoor, L"__Wendmoor", kDispatchMarshaller);
+    RegisterLibrary(path);
+  } catch (...) {
+    RemoveKeys();
+    throw;
+  }
+}
+
+void Unregister() { Check(RemoveKeys()); }
+
+}  // namespace wendmoor

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDB_TOOLBOX 30000

@@ -1,0 +1,70 @@
+// What a host does to reach the control, for all the tests.
+#pragma once
+
+#include <doctest/doctest.h>
+#include <olectl.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Wendlore.h"
+#include "control/Owners.h"
+
+namespace wendmoor::test {
+
+using Bstr = Owned<BSTR, SysFreeString>;
+
+std::string Narrow(std::wstring_view text);
+std::string Take(BSTR text);  // Narrows and frees.
+Bstr MakeBstr(std::string_view text);
+
+Variant TextVariant(std::string_view text);
+Variant ShortVariant(VARTYPE type, short value = 0);
+
+std::filesystem::path BuiltControl();
+
+// A copy in a folder whose name has blanks, and letters that no one ANSI code page holds.
+std::filesystem::path ControlInAwkwardFolder();
+
+// A single-threaded apartment with the control's library loaded. At the end of the test nothing
+// may keep the library from unloading.
+class Host {
+ public:
+  explicit Host(const std::filesystem::path& path = BuiltControl());
+  Host(const Host&) = delete;
+  ~Host();
+
+  HMODULE module() const { return module_; }
+
+  // Calls one of the exports that take no argument.
+  HRESULT Call(const char* name) const;
+  bool CanUnload() const { return Call("DllCanUnloadNow") == S_OK; }
+  HRESULT GetClassObject(REFCLSID clsid, REFIID iid, void** object) const;
+
+  ComPtr<IClassFactory> Factory() const;
+  ComPtr<_Wendmoor> Create() const;
+
+ private:
+  HMODULE module_;
+};
+
+template <class Interface, class Object>
+ComPtr<Interface> QueryFor(const ComPtr<Object>& object) {
+  ComPtr<Interface> result;
+  REQUIRE(object->QueryInterface(IID_PPV_ARGS(result.GetAddressOf())) == S_OK);
+  return result;
+}
+
+// A value for an out-parameter that the control must overwrite.
+template <class T = void>
+T* Garbage() {
+  static char byte;
+  return reinterpret_cast<T*>(&byte);
+}
+
+// Through the function table.
+HRESULT Load(const ComPtr<_Wendmoor>& control, std::string_view zip_code);
+std::string Answer(const ComPtr<_Wendmoor>& control);  // "city|state|area code"
+VARIANT_BOOL Abbreviated(const ComPtr<_Wendmoor>& control);
+
+}  // namespace wendmoor::test
