@@ -5,6 +5,7 @@
 #include "control/DispatchIds.h"
 #include "control/Errors.h"
 #include "control/Module.h"
+#include "control/Variant.h"
 
 namespace wendmoor {
 namespace {

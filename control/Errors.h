@@ -36,6 +36,19 @@ T& Out(T* pointer) {
   return Required(pointer) = T{};
 }
 
+// The whole of a method that has nothing to hand out.
+template <class T>
+HRESULT Refuse(T** pointer, HRESULT reason) {
+  if (!pointer) return E_POINTER;
+  *pointer = nullptr;
+  return reason;
+}
+
+// The control has no icon, thumbnail or print view of itself.
+inline void CheckAspect(DWORD aspect) {
+  if (aspect != DVASPECT_CONTENT) throw ComError{DV_E_DVASPECT};
+}
+
 // Sets the thread's error information from the exception in flight, and returns its HRESULT.
 HRESULT ReportCurrentException() noexcept;
 

@@ -20,11 +20,4 @@ struct FreeWith {
 template <class Handle, auto Free>
 using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, FreeWith<Free>>;
 
-class Variant : public VARIANT {
- public:
-  Variant() : VARIANT{} {}
-  Variant(Variant&& other) noexcept : VARIANT(other) { other.vt = VT_EMPTY; }
-  ~Variant() { VariantClear(this); }
-};
-
 }  // namespace wendmoor

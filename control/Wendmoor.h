@@ -1,16 +1,16 @@
-// The control: the lookup behind its automation interface.
+// The control: the lookup behind its automation interface, and its answers to the container.
 #pragma once
 
-#include "control/ClassInfo.h"
-#include "control/ComObject.h"
-#include "control/Dispatch.h"
+#include "control/UserControl.h"
 #include "core/ZipLookup.h"
 
 namespace wendmoor {
 
-class Wendmoor final : public ComObject<Dispatch, ClassInfo> {
+class PictureBox;
+
+class Wendmoor final : public UserControl {
  public:
-  STDMETHODIMP QueryInterface(REFIID iid, void** object) override;
+  Wendmoor();
 
   // _Wendmoor
   STDMETHODIMP City(BSTR* result) override;
@@ -22,6 +22,16 @@ class Wendmoor final : public ComObject<Dispatch, ClassInfo> {
   STDMETHODIMP put_StateAbbreviated(VARIANT_BOOL New_StateAbbreviated) override;
 
  private:
+  // Saved state
+  void UserControl_InitProperties() override;
+  void UserControl_ReadProperties(PropertyBag& PropBag) override;
+  void UserControl_WriteProperties(PropertyBag& PropBag) override;
+
+  // The design-time face, in Face.cpp
+  void UserControl_Resize() override;
+  void UserControl_Paint(HDC target, const RECTL& bounds) override;
+  static void PaintGradient(PictureBox& picture);
+
   ZipLookup lookup_;
 };
 

@@ -89,7 +89,7 @@ TEST_CASE_FIXTURE(Automation, "names give their dispatch ids, in any case") {
 }
 
 TEST_CASE_FIXTURE(Automation, "IDispatch takes a code by value and by reference alike") {
-  CHECK(Invoke(kStateAbbreviated, {ShortVariant(VT_BOOL, -1)}, DISPATCH_PROPERTYPUT) == S_OK);
+  CHECK(Invoke(kStateAbbreviated, {Variant(VT_BOOL, -1)}, DISPATCH_PROPERTYPUT) == S_OK);
   CHECK(Invoke(kStateAbbreviated, {}, DISPATCH_PROPERTYGET) == S_OK);
   CHECK((result.vt == VT_BOOL && result.boolVal == VARIANT_TRUE));
 
@@ -153,7 +153,7 @@ TEST_CASE_FIXTURE(Automation, "a wrong call gets its standard error") {
   CHECK(Invoke(kCity, {code}) == DISP_E_BADPARAMCOUNT);
   CHECK(Invoke(kStateAbbreviated, {code}, DISPATCH_PROPERTYGET) == DISP_E_NOTACOLLECTION);
   CHECK(Invoke(kStateAbbreviated, {code, code}, DISPATCH_PROPERTYPUT) == DISP_E_BADPARAMCOUNT);
-  CHECK(Invoke(kLoadZipCode, {ShortVariant(VT_NULL)}) == DISP_E_TYPEMISMATCH);
+  CHECK(Invoke(kLoadZipCode, {Variant(VT_NULL, 0)}) == DISP_E_TYPEMISMATCH);
   CHECK(Invoke(kLoadZipCode, {Reference(VT_BSTR, nullptr)}) == E_INVALIDARG);
   CHECK(Invoke(kStateAbbreviated, {Reference(VT_VARIANT, nullptr)}, DISPATCH_PROPERTYPUT) ==
         E_INVALIDARG);

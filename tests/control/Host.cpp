@@ -1,14 +1,6 @@
 #include "tests/control/Host.h"
 
 namespace wendmoor::test {
-namespace {
-
-template <class Function>
-Function* Export(HMODULE module, const char* name) {
-  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-}  // namespace
 
 std::string Narrow(std::wstring_view text) {
   std::string narrow(text.size() * 3, '\0');
@@ -23,6 +15,11 @@ std::string Take(BSTR text) {
   return Narrow({text, SysStringLen(text)});
 }
 
+std::string Describe(const RECT& rect) {
+  return std::to_string(rect.left) + ',' + std::to_string(rect.top) + " to " +
+         std::to_string(rect.right) + ',' + std::to_string(rect.bottom);
+}
+
 Bstr MakeBstr(std::string_view text) {
   const std::wstring wide(text.begin(), text.end());
   return Bstr(SysAllocStringLen(wide.data(), wide.size()));
@@ -35,25 +32,37 @@ Variant TextVariant(std::string_view text) {
   return variant;
 }
 
-Variant ShortVariant(VARTYPE type, short value) {
-  Variant variant;
-  variant.vt = type;
-  variant.iVal = value;
-  return variant;
-}
-
 std::filesystem::path BuiltControl() {
   wchar_t program[MAX_PATH];
   GetModuleFileNameW(nullptr, program, MAX_PATH);
   return std::filesystem::path(program).replace_filename(L"Wendmoor.ocx");
 }
 
+std::filesystem::path AwkwardFolder() {
+  return std::filesystem::temp_directory_path() / L"Zip c\u00F6des \u90F5\u4FBF";
+}
+
 std::filesystem::path ControlInAwkwardFolder() {
-  std::filesystem::path copy =
-      std::filesystem::temp_directory_path() / L"Zip c\u00F6des \u90F5\u4FBF" / L"Wendmoor.ocx";
-  CreateDirectoryW(copy.parent_path().c_str(), nullptr);
+  std::filesystem::path copy = AwkwardFolder() / L"Wendmoor.ocx";
+  CreateDirectoryW(AwkwardFolder().c_str(), nullptr);
   REQUIRE(CopyFileW(BuiltControl().c_str(), copy.c_str(), FALSE));
   return copy;
+}
+
+Window MakeWindow(DWORD style) {
+  Window window(CreateWindowExW(0, L"Static", L"Form", WS_OVERLAPPEDWINDOW | style, 0, 0, 200, 100,
+                                nullptr, nullptr, nullptr, nullptr));
+  REQUIRE(window);
+  return window;
+}
+
+// Wine's GetGuiResources always answers 0, so this tries every index of the handle table.
+int CountGdiObjects() {
+  int count = 0;
+  for (UINT_PTR index = 1; index <= 0xFFFF; ++index) {
+    count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+  }
+  return count;
 }
 
 Host::Host(const std::filesystem::path& path) : module_(LoadLibraryW(path.c_str())) {

@@ -9,6 +9,7 @@
 
 #include "Wendlore.h"
 #include "control/Owners.h"
+#include "control/Variant.h"
 
 namespace wendmoor::test {
 
@@ -16,15 +17,27 @@ using Bstr = Owned<BSTR, SysFreeString>;
 
 std::string Narrow(std::wstring_view text);
 std::string Take(BSTR text);  // Narrows and frees.
+std::string Describe(const RECT& rect);
 Bstr MakeBstr(std::string_view text);
 
 Variant TextVariant(std::string_view text);
-Variant ShortVariant(VARTYPE type, short value = 0);
 
 std::filesystem::path BuiltControl();
 
-// A copy in a folder whose name has blanks, and letters that no one ANSI code page holds.
-std::filesystem::path ControlInAwkwardFolder();
+// A folder whose name has blanks, and letters that no one ANSI code page holds.
+std::filesystem::path AwkwardFolder();
+std::filesystem::path ControlInAwkwardFolder();  // Puts a copy there.
+
+template <class Function>
+Function* Export(HMODULE module, const char* name) {
+  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// A top-level window of the host's.
+using Window = Owned<HWND, DestroyWindow>;
+Window MakeWindow(DWORD style = WS_VISIBLE);
+
+int CountGdiObjects();
 
 // A single-threaded apartment with the control's library loaded. At the end of the test nothing
 // may keep the library from unloading.

@@ -38,7 +38,7 @@ TEST_CASE_FIXTURE(Host, "the library is stripped, has four exports and imports o
     CHECK((function && function == GetProcAddress(module(), name)));
   }
 
-  const std::set<std::string> windows = {"ADVAPI32.dll", "COMCTL32.dll", "GDI32.dll",
+  const std::set<std::string> windows = {"ADVAPI32.dll", "COMCTL32.DLL", "GDI32.dll",
                                          "KERNEL32.dll", "msvcrt.dll",   "ole32.dll",
                                          "OLEAUT32.dll", "SHELL32.dll",  "USER32.dll"};
   for (const auto* library =

@@ -1,0 +1,45 @@
+#include "control/ConnectionPointContainer.h"
+
+#include <olectl.h>
+
+#include "control/Enumerator.h"
+
+namespace wendmoor {
+namespace {
+
+using Point = ComPtr<IConnectionPoint>;
+
+IConnectionPoint* HandOut(Point point) { return point.Detach(); }
+
+}  // namespace
+
+HRESULT ConnectionPointContainer::EnumConnectionPoints(IEnumConnectionPoints** points) {
+  return Guard([&] {
+    Out(points);
+    const std::vector<Point> all = {&properties_, &events_};
+    *points = Make<Enumerator<IEnumConnectionPoints, Point, HandOut>>(all).Detach();
+  });
+}
+
+HRESULT ConnectionPointContainer::FindConnectionPoint(REFIID iid, IConnectionPoint** point) {
+  for (ConnectionPoint* candidate : {&properties_, &events_}) {
+    if (candidate->iid() == iid) return Guard([&] { Out(point) = HandOut(candidate); });
+  }
+  return Refuse(point, CONNECT_E_NOCONNECTION);
+}
+
+void ConnectionPointContainer::SendOnChanged(DISPID property) {
+  HRESULT outcome = S_OK;
+  properties_.ForEachSink<IPropertyNotifySink>([&](IPropertyNotifySink& sink) {
+    const HRESULT result = sink.OnChanged(property);
+    if (SUCCEEDED(outcome)) outcome = result;
+  });
+  Check(outcome);
+}
+
+void ConnectionPointContainer::ReleaseConnections() {
+  properties_.ReleaseSinks();
+  events_.ReleaseSinks();
+}
+
+}  // namespace wendmoor

@@ -1,0 +1,124 @@
+#include "control/OleObject.h"
+
+#include <olectl.h>
+
+#include <cstring>
+
+#include "Wendlore.h"
+#include "control/Errors.h"
+#include "control/Module.h"
+#include "control/Variant.h"
+
+namespace wendmoor {
+
+HRESULT OleObject::SetClientSite(IOleClientSite* site) {
+  site_ = ComPtr<IOleClientSite>(site);
+  return S_OK;
+}
+
+HRESULT OleObject::GetClientSite(IOleClientSite** site) {
+  return Guard([&] { return site_.CopyTo(&Out(site)); });
+}
+
+HRESULT OleObject::DoVerb(LONG verb, MSG* /*message*/, IOleClientSite* /*site*/, LONG /*index*/,
+                          HWND /*parent*/, const RECT* /*position*/) {
+  switch (verb) {
+    // Containers send these to every control, and some give up on one that refuses. Without a
+    // window there is nothing to do for them: the container itself asks for the face.
+    case OLEIVERB_PRIMARY:
+    case OLEIVERB_SHOW:
+    case OLEIVERB_HIDE:
+    case OLEIVERB_INPLACEACTIVATE:
+    case OLEIVERB_DISCARDUNDOSTATE: return S_OK;
+    default: return verb > 0 ? OLEOBJ_S_INVALIDVERB : E_NOTIMPL;
+  }
+}
+
+HRESULT OleObject::EnumVerbs(IEnumOLEVERB** verbs) { return Refuse(verbs, OLEOBJ_E_NOVERBS); }
+
+HRESULT OleObject::GetUserClassID(CLSID* clsid) {
+  return Guard([&] { Out(clsid) = CLSID_Wendmoor; });
+}
+
+HRESULT OleObject::GetUserType(DWORD /*form*/, LPOLESTR* name) {
+  return Guard([&] {
+    Out(name);
+    *name = static_cast<LPOLESTR>(CoTaskMemAlloc(sizeof kProgId));
+    if (!*name) throw ComError{E_OUTOFMEMORY};
+    std::memcpy(*name, kProgId, sizeof kProgId);
+  });
+}
+
+HRESULT OleObject::GetMiscStatus(DWORD /*aspect*/, DWORD* status) {
+  return Guard([&] { Out(status) = kMiscStatus; });
+}
+
+HRESULT OleObject::SetExtent(DWORD aspect, SIZEL* extent) {
+  return Guard([&] {
+    CheckAspect(aspect);
+    size_ = FromHimetric(Required(extent));
+    UserControl_Resize();
+  });
+}
+
+HRESULT OleObject::GetExtent(DWORD aspect, SIZEL* extent) {
+  return Guard([&] {
+    Out(extent);
+    CheckAspect(aspect);
+    *extent = ToHimetric(size_);
+  });
+}
+
+HRESULT OleObject::Advise(IAdviseSink* sink, DWORD* cookie) {
+  return Guard([&] {
+    Out(cookie);
+    return sink ? AdviseHolder()->Advise(sink, cookie) : E_INVALIDARG;
+  });
+}
+
+HRESULT OleObject::Unadvise(DWORD cookie) {
+  return Guard([&] { return AdviseHolder()->Unadvise(cookie); });
+}
+
+HRESULT OleObject::EnumAdvise(IEnumSTATDATA** sinks) {
+  return Guard([&] {
+    Out(sinks);
+    return AdviseHolder()->EnumAdvise(sinks);
+  });
+}
+
+HRESULT OleObject::GetMoniker(DWORD /*assign*/, DWORD /*which*/, IMoniker** moniker) {
+  return Refuse(moniker, E_NOTIMPL);
+}
+
+HRESULT OleObject::GetClipboardData(DWORD /*reserved*/, IDataObject** data) {
+  return Refuse(data, E_NOTIMPL);
+}
+
+bool OleObject::InDesigner() const {
+  ComPtr<IDispatch> ambients;
+  if (!site_ || FAILED(site().As(&ambients))) return false;
+  DISPPARAMS no_arguments = {};
+  Variant user_mode;
+  return SUCCEEDED(ambients->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, LOCALE_USER_DEFAULT,
+                                    DISPATCH_PROPERTYGET, &no_arguments, &user_mode, nullptr,
+                                    nullptr)) &&
+         user_mode.vt != VT_EMPTY &&
+         SUCCEEDED(VariantChangeType(&user_mode, &user_mode, 0, VT_BOOL)) && !user_mode.boolVal;
+}
+
+void OleObject::SendOnClose() {
+  if (const ComPtr<IOleAdviseHolder> holder = advise_holder_) holder->SendOnClose();
+}
+
+void OleObject::ReleaseSiteAndAdviseSinks() {
+  advise_holder_.Reset();
+  site_.Reset();
+}
+
+ComPtr<IOleAdviseHolder> OleObject::AdviseHolder() {
+  if (!advise_holder_) Check(CreateOleAdviseHolder(&advise_holder_));
+  return advise_holder_;
+}
+
+}  // namespace wendmoor

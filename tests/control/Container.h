@@ -1,0 +1,137 @@
+// The container's side of the protocol: objects that live on a test's stack and record the calls.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/control/Host.h"
+
+// NOLINTBEGIN(readability-named-parameter)
+namespace wendmoor::test {
+
+// When it goes, the control must have let go of it.
+template <class... Interfaces>
+class Counted : public Interfaces... {
+ public:
+  Counted() = default;
+  Counted(const Counted&) = delete;
+  ~Counted() { CHECK(references == 0); }
+
+  STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
+    const bool found = (Offer<Interfaces>(iid, object) || ...);
+    if (!found) *object = nullptr;
+    return found ? S_OK : E_NOINTERFACE;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+  STDMETHODIMP_(ULONG) Release() override {
+    if (--references == 0 && on_released) on_released();
+    return references;
+  }
+
+  int references = 0;
+  std::function<void()> on_released;
+
+ private:
+  template <class Interface>
+  bool Offer(REFIID iid, void** object) {
+    if (iid != __uuidof(Interface) && iid != IID_IUnknown) return false;
+    *object = static_cast<Interface*>(this);
+    AddRef();
+    return true;
+  }
+};
+
+// Answers with the Boolean `properties` that it has, and counts the calls.
+template <class... Interfaces>
+struct Dispatcher : Counted<Interfaces...> {
+  STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                      UINT*) override {
+    ++invocations;
+    if (!properties.contains(id)) return DISP_E_MEMBERNOTFOUND;
+    *result = Variant(VT_BOOL, properties[id]);
+    return S_OK;
+  }
+
+  std::map<DISPID, VARIANT_BOOL> properties;
+  int invocations = 0;
+};
+
+using EventSink = Dispatcher<__Wendmoor>;
+
+// A form designer's site, until its user mode is changed.
+struct Site : Dispatcher<IOleClientSite, IDispatch> {
+  Site() { properties[DISPID_AMBIENT_USERMODE] = VARIANT_FALSE; }
+
+  STDMETHODIMP SaveObject() override {
+    ++saves;
+    return S_OK;
+  }
+  STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetContainer(IOleContainer**) override { return E_NOINTERFACE; }
+  STDMETHODIMP ShowObject() override { return S_OK; }
+  STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+  STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+
+  int saves = 0;
+};
+
+struct AdviseSink : Counted<IAdviseSink> {
+  STDMETHODIMP_(void) OnDataChange(FORMATETC*, STGMEDIUM*) override {}
+  STDMETHODIMP_(void) OnViewChange(DWORD, LONG) override { ++view_changes; }
+  STDMETHODIMP_(void) OnRename(IMoniker*) override {}
+  STDMETHODIMP_(void) OnSave() override {}
+  STDMETHODIMP_(void) OnClose() override { ++closes; }
+
+  int view_changes = 0;
+  int closes = 0;
+};
+
+struct PropertySink : Counted<IPropertyNotifySink> {
+  STDMETHODIMP OnChanged(DISPID id) override {
+    changes.push_back(id);
+    return on_changed();
+  }
+  STDMETHODIMP OnRequestEdit(DISPID) override { return S_OK; }
+
+  std::vector<DISPID> changes;
+  std::function<HRESULT()> on_changed = [] { return S_OK; };
+};
+
+struct Bag : Counted<IPropertyBag> {
+  STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog*) override {
+    if (FAILED(failure)) return failure;
+    return entries.contains(name) ? VariantCopy(value, &entries[name]) : E_INVALIDARG;
+  }
+  STDMETHODIMP Write(LPCOLESTR name, VARIANT* value) override {
+    return FAILED(failure) ? failure : VariantCopy(&entries[name], value);
+  }
+
+  std::map<std::wstring, Variant> entries;
+  HRESULT failure = S_OK;
+};
+
+inline ComPtr<IConnectionPoint> PointOf(const ComPtr<_Wendmoor>& control, REFIID iid) {
+  ComPtr<IConnectionPoint> point;
+  REQUIRE(QueryFor<IConnectionPointContainer>(control)->FindConnectionPoint(iid, &point) == S_OK);
+  return point;
+}
+
+template <class Interface>
+DWORD Connect(const ComPtr<_Wendmoor>& control, Counted<Interface>& sink) {
+  DWORD cookie = 0;
+  REQUIRE(PointOf(control, __uuidof(Interface))->Advise(&sink, &cookie) == S_OK);
+  REQUIRE(cookie != 0);
+  return cookie;
+}
+
+inline bool IsDirty(const ComPtr<_Wendmoor>& control) {
+  return QueryFor<IPersistStreamInit>(control)->IsDirty() == S_OK;
+}
+
+}  // namespace wendmoor::test
+// NOLINTEND(readability-named-parameter)
