@@ -29,7 +29,7 @@ Variant StreamBag::ReadProperty(const wchar_t* /*name*/, Variant /*default_value
   if (!std::ranges::equal(record.signature, kOurs.signature) || record.version != kOurs.version) {
     throw ComError{STG_E_INVALIDHEADER};
   }
-  return Variant(VT_BOOL, record.value);
+  return {VT_BOOL, record.value};
 }
 
 void StreamBag::WriteProperty(const wchar_t* /*name*/, Variant value) {
