@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/PrefixProcedure.h"
+#include "tests/Allocations.h"
 #include "tests/CityList.h"
 #include "tests/core/Answer.h"
 #include "zipdir/Zip0.h"
@@ -62,6 +64,19 @@ TEST_CASE("every five-digit text gives its listed city, its state and its area c
     CAPTURE(text);
     REQUIRE(Answer(lookup) == expected);
   }
+}
+
+TEST_CASE("once it has held the longest name, a lookup allocates nothing") {
+  std::vector<Text> texts;
+  texts.reserve(100'000);
+  for (int code = 0; code < 100'000; ++code) texts.push_back(Wide(FiveDigits(code)));
+  ZipLookup lookup;
+  for (const Text& text : texts) lookup.LoadZipCode(text);
+
+  const std::size_t before = Allocations();
+  for (const Text& text : texts) lookup.LoadZipCode(text);
+  const std::size_t allocated = Allocations() - before;
+  CHECK(allocated == 0);
 }
 
 TEST_CASE("every state but the military mail spells out, each under a name of its own") {
