@@ -1,6 +1,5 @@
 #include "zipdir/Lookup.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -21,18 +20,23 @@ Result FirstMatch(std::span<const Item<Result>> items, int suffix) {
   return {};
 }
 
-// Copies into the room that `text` already has; assign() would widen through a temporary.
+// Widens into the room that `text` already has: clear() keeps it, and push_back() grows it only
+// past the longest text so far. assign() would widen through a temporary, and resize() would first
+// fill what it adds, after a branch on the old length that a processor cannot predict.
 template <class Char>
 void Store(std::basic_string_view<Char> value, Text& text) {
-  text.resize(value.size());
-  std::ranges::copy(value, text.begin());
+  text.clear();
+  for (const Char c : value) text.push_back(c);
 }
 
 }  // namespace
 
 void Lookup(int prefix, ZipValue zip, TextView state_code, Text& city, Text& state) {
-  Store(FindCity(prefix * 1000 + SuffixValue(zip)), city);
-  Store(city.empty() ? TextView() : state_code, state);
+  const std::string_view name = FindCity(prefix * 1000 + SuffixValue(zip));
+  // The state first, by the table's answer rather than by the stored city, so that it need not wait
+  // for the copy of the name.
+  Store(name.empty() ? TextView() : state_code, state);
+  Store(name, city);
 }
 
 void Lookup(int prefix, ZipValue zip, std::span<const StateItem> states, Text& city, Text& state) {
