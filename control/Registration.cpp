@@ -1,5 +1,6 @@
 #include "control/Registration.h"
 
+#include <charconv>
 #include <iterator>
 #include <string>
 
@@ -16,6 +17,13 @@ namespace {
 constexpr wchar_t kLibraryVersion[] = L"1.0";
 constexpr wchar_t kDualMarshaller[] = L"{00020424-0000-0000-C000-000000000046}";
 constexpr wchar_t kDispatchMarshaller[] = L"{00020420-0000-0000-C000-000000000046}";
+
+// Decimal digits, as the registry keeps numbers that are written as text.
+std::wstring Decimal(DWORD value) {
+  char digits[10];
+  char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return {digits, end};
+}
 
 std::wstring Braced(REFGUID guid) {
   wchar_t text[39];
@@ -58,8 +66,8 @@ void RegisterControl(const std::wstring& path) {
   key.Set(L"InprocServer32", L"Apartment", L"ThreadingModel");
   key.Set(L"Control", L"");
   key.Set(L"MiscStatus", L"0");
-  key.Set(L"MiscStatus\\1", std::to_wstring(kMiscStatus));  // 1 is DVASPECT_CONTENT.
-  key.Set(L"ToolboxBitmap32", path + L", " + std::to_wstring(IDB_TOOLBOX));
+  key.Set(L"MiscStatus\\1", Decimal(kMiscStatus));  // 1 is DVASPECT_CONTENT.
+  key.Set(L"ToolboxBitmap32", path + L", " + Decimal(IDB_TOOLBOX));
   key.Set(L"TypeLib", Braced(LIBID_Wendlore));
   key.Set(L"Version", kLibraryVersion);
 
@@ -81,7 +89,7 @@ void RegisterInterface(REFIID iid, const wchar_t* name, const wchar_t* marshalle
 void RegisterLibrary(const std::wstring& path) {
   const Key key(LibraryKey() + L'\\' + kLibraryVersion);
   key.Set(L"", L"" WENDMOOR_DESCRIPTION);
-  key.Set(L"FLAGS", std::to_wstring(LIBFLAG_FCONTROL));
+  key.Set(L"FLAGS", Decimal(LIBFLAG_FCONTROL));
   key.Set(L"0\\win32", path);
 }
 

@@ -1,8 +1,9 @@
 #include "core/Conversion.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
-#include <string>
 
 namespace wendmoor {
 
@@ -23,8 +24,9 @@ std::int32_t ToInteger(TextView text) {
 }
 
 Text ToText(std::int16_t value) {
-  const std::string digits = std::to_string(value);
-  return {digits.begin(), digits.end()};
+  char digits[6];  // "-32768"
+  char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  return {digits, end};
 }
 
 }  // namespace wendmoor

@@ -24,8 +24,15 @@ const T* Directory(HMODULE module, int entry) {
   return At<T>(module, Headers(module).OptionalHeader.DataDirectory[entry].VirtualAddress);
 }
 
-TEST_CASE_FIXTURE(Host, "the library is stripped, has four exports and imports only Windows") {
+TEST_CASE_FIXTURE(Host,
+                  "the library is small, stripped, has four exports and imports only Windows") {
+  WIN32_FILE_ATTRIBUTE_DATA file = {};
+  REQUIRE(GetFileAttributesExW(BuiltControl().c_str(), GetFileExInfoStandard, &file));
+  CHECK(file.nFileSizeLow <= 640 * 1024);
   CHECK(Headers(module()).FileHeader.NumberOfSymbols == 0);
+  // A pointer for each of the 42,842 names would need as many relocations when the library loads.
+  CHECK(Headers(module()).OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size <
+        16 * 1024);
 
   const auto* exports = Directory<IMAGE_EXPORT_DIRECTORY>(module(), IMAGE_DIRECTORY_ENTRY_EXPORT);
   CHECK(std::string(At<char>(module(), exports->Name)) == "Wendmoor.ocx");
