@@ -14,6 +14,7 @@ namespace {
 bool HasNullPointer(const DISPPARAMS* arguments) {
   if (!arguments) return true;
   if (arguments->cArgs > 0 && !arguments->rgvarg) return true;
+  if (arguments->cNamedArgs > arguments->cArgs) return true;  // It would read past the arguments.
   if (arguments->cNamedArgs > 0 && !arguments->rgdispidNamedArgs) return true;
   return std::any_of(arguments->rgvarg, arguments->rgvarg + arguments->cArgs,
                      [](const VARIANT& value) { return (value.vt & VT_BYREF) && !value.byref; });

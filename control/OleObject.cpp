@@ -49,8 +49,9 @@ HRESULT OleObject::GetUserType(DWORD /*form*/, LPOLESTR* name) {
   });
 }
 
-HRESULT OleObject::GetMiscStatus(DWORD /*aspect*/, DWORD* status) {
-  return Guard([&] { Out(status) = kMiscStatus; });
+// As registered: the flags are the content's, and the other aspects have none.
+HRESULT OleObject::GetMiscStatus(DWORD aspect, DWORD* status) {
+  return Guard([&] { Out(status) = aspect == DVASPECT_CONTENT ? kMiscStatus : 0; });
 }
 
 HRESULT OleObject::SetExtent(DWORD aspect, SIZEL* extent) {

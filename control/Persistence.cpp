@@ -11,8 +11,9 @@ HRESULT Persistence::GetClassID(CLSID* clsid) {
 
 HRESULT Persistence::InitNew() {
   return Guard([&] {
+    RefuseIfStarted();
     UserControl_InitProperties();
-    dirty_ = false;
+    Started();
   });
 }
 
@@ -36,9 +37,20 @@ HRESULT Persistence::GetSizeMax(ULARGE_INTEGER* size) {
   return Guard([&] { Out(size).QuadPart = sizeof(StreamBag::Record); });
 }
 
-void Persistence::LoadFrom(PropertyBag&& bag) {
-  UserControl_ReadProperties(bag);
+void Persistence::RefuseIfStarted() const {
+  if (started_) throw ComError{E_UNEXPECTED};
+}
+
+// Not before the properties are in: a container may try again after a failed load.
+void Persistence::Started() {
+  started_ = true;
   dirty_ = false;
+}
+
+void Persistence::LoadFrom(PropertyBag&& bag) {
+  RefuseIfStarted();
+  UserControl_ReadProperties(bag);
+  Started();
 }
 
 void Persistence::SaveTo(PropertyBag&& bag, bool clear_dirty) {

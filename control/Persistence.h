@@ -31,9 +31,13 @@ class Persistence : public IPersistPropertyBag, public IPersistStreamInit {
   void MarkDirty() { dirty_ = true; }
 
  private:
+  // An instance starts once, as new or from what was saved: E_UNEXPECTED after that.
+  void RefuseIfStarted() const;
+  void Started();
   void LoadFrom(PropertyBag&& bag);
   void SaveTo(PropertyBag&& bag, bool clear_dirty);
 
+  bool started_ = false;
   bool dirty_ = false;
 };
 

@@ -60,6 +60,7 @@ TEST_CASE_FIXTURE(Host, "the control describes itself without being registered")
   const auto object = QueryFor<IOleObject>(Create());
   DWORD status = 0;
   CHECK((object->GetMiscStatus(DVASPECT_CONTENT, &status) == S_OK && status == 0x20591));
+  CHECK((object->GetMiscStatus(DVASPECT_ICON, &status) == S_OK && status == 0));
   GUID guid = {};
   CHECK((QueryFor<IPersist>(object)->GetClassID(&guid) == S_OK && guid == CLSID_Wendmoor));
   LPOLESTR name = nullptr;
@@ -118,14 +119,19 @@ TEST_CASE_FIXTURE(Host,
                   "setting the property notifies each sink once; starting and loading, none") {
   Form form;
   PropertySink second;
-  Bag bag;
   const auto control = Create();
-  form.Place(control);
   Connect(control, second);
-  CHECK(QueryFor<IPersistPropertyBag>(control)->Load(&bag, nullptr) == S_OK);
+  form.Place(control);  // Starts it as new.
   CHECK(Load(control, "10021") == S_OK);
   CHECK(second.changes.empty());
   CHECK(!IsDirty(control));
+
+  PropertySink watching;
+  Bag bag;
+  const auto loaded = Create();
+  Connect(loaded, watching);
+  CHECK(QueryFor<IPersistPropertyBag>(loaded)->Load(&bag, nullptr) == S_OK);
+  CHECK(watching.changes.empty());
 
   HRESULT outcome = S_OK;
   SUBCASE("when all is well") {}

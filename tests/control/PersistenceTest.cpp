@@ -60,10 +60,36 @@ TEST_CASE_FIXTURE(Saved, "a bag's entry is converted to a Boolean, or changes no
   for (const auto& row : cases) {
     CAPTURE(&row - cases);
     if (row.entry.vt != VT_EMPTY) bag.Write(kEntry, const_cast<Variant*>(&row.entry));
-    control->put_StateAbbreviated(kBefore);
-    CHECK(by_bag->Load(&bag, nullptr) == row.outcome);
-    CHECK(Abbreviated(control) == row.value);
-    CHECK(IsDirty(control) == FAILED(row.outcome));
+    const auto loaded = Create();
+    loaded->put_StateAbbreviated(kBefore);
+    CHECK(QueryFor<IPersistPropertyBag>(loaded)->Load(&bag, nullptr) == row.outcome);
+    CHECK(Abbreviated(loaded) == row.value);
+    CHECK(IsDirty(loaded) == FAILED(row.outcome));
+  }
+}
+
+TEST_CASE_FIXTURE(Saved, "an instance starts once, as new or from what was saved") {
+  using Start = HRESULT (*)(const ComPtr<_Wendmoor>&, Bag&);
+  const Start starts[] = {
+      [](const ComPtr<_Wendmoor>& c, Bag&) { return QueryFor<IPersistPropertyBag>(c)->InitNew(); },
+      [](const ComPtr<_Wendmoor>& c, Bag&) { return QueryFor<IPersistStreamInit>(c)->InitNew(); },
+      [](const ComPtr<_Wendmoor>& c, Bag& b) {
+        return QueryFor<IPersistPropertyBag>(c)->Load(&b, nullptr);
+      },
+      [](const ComPtr<_Wendmoor>& c, Bag&) {
+        return QueryFor<IPersistStreamInit>(c)->Load(StreamOf("WNDM\1\0\0\0"s).Get());
+      },
+  };
+  Variant saved(VT_BOOL, VARIANT_FALSE);
+  bag.Write(kEntry, &saved);
+  for (const Start first : starts) {
+    for (const Start second : starts) {
+      const auto started = Create();
+      REQUIRE(first(started, bag) == S_OK);
+      const VARIANT_BOOL value = Abbreviated(started);
+      CHECK(second(started, bag) == E_UNEXPECTED);
+      CHECK(Abbreviated(started) == value);
+    }
   }
 }
 
@@ -115,6 +141,7 @@ TEST_CASE_FIXTURE(Saved, "a failed load or save leaves the value, and the contro
 
   CHECK(Abbreviated(control) == 7);
   CHECK(IsDirty(control));
+  CHECK(by_stream->InitNew() == S_OK);  // Nothing was loaded, so it may still start as new.
 }
 
 }  // namespace
