@@ -16,13 +16,14 @@ IConnectionPoint* HandOut(Point point) { return point.Detach(); }
 HRESULT ConnectionPointContainer::EnumConnectionPoints(IEnumConnectionPoints** points) {
   return Guard([&] {
     Out(points);
-    const std::vector<Point> all = {&properties_, &events_};
+    const auto mine = Points();
+    const std::vector<Point> all(mine.begin(), mine.end());
     *points = Make<Enumerator<IEnumConnectionPoints, Point, HandOut>>(all).Detach();
   });
 }
 
 HRESULT ConnectionPointContainer::FindConnectionPoint(REFIID iid, IConnectionPoint** point) {
-  for (ConnectionPoint* candidate : {&properties_, &events_}) {
+  for (ConnectionPoint* candidate : Points()) {
     if (candidate->iid() == iid) return Guard([&] { Out(point) = HandOut(candidate); });
   }
   return Refuse(point, CONNECT_E_NOCONNECTION);
@@ -38,8 +39,7 @@ void ConnectionPointContainer::SendOnChanged(DISPID property) {
 }
 
 void ConnectionPointContainer::ReleaseConnections() {
-  properties_.ReleaseSinks();
-  events_.ReleaseSinks();
+  for (ConnectionPoint* point : Points()) point->ReleaseSinks();
 }
 
 }  // namespace wendmoor

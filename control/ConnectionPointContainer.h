@@ -3,6 +3,8 @@
 
 #include <ocidl.h>
 
+#include <array>
+
 #include "Wendlore.h"
 #include "control/ConnectionPoint.h"
 
@@ -19,6 +21,8 @@ class ConnectionPointContainer : public IConnectionPointContainer {
   void ReleaseConnections();
 
  private:
+  std::array<ConnectionPoint*, 2> Points() { return {&properties_, &events_}; }
+
   ConnectionPoint properties_{*this, IID_IPropertyNotifySink};
   ConnectionPoint events_{*this, DIID___Wendmoor};
 };
