@@ -54,11 +54,15 @@ HRESULT OleObject::GetMiscStatus(DWORD aspect, DWORD* status) {
   return Guard([&] { Out(status) = aspect == DVASPECT_CONTENT ? kMiscStatus : 0; });
 }
 
+// The control may keep a size of its own. Then the container is told so, and asks for it.
 HRESULT OleObject::SetExtent(DWORD aspect, SIZEL* extent) {
   return Guard([&] {
     CheckAspect(aspect);
-    size_ = FromHimetric(Required(extent));
+    const SIZEL wanted = Required(extent);
+    size_ = FromHimetric(wanted);
     UserControl_Resize();
+    const SIZEL kept = ToHimetric(size_);
+    return kept.cx == wanted.cx && kept.cy == wanted.cy ? S_OK : E_FAIL;
   });
 }
 

@@ -36,8 +36,9 @@ TEST_CASE_FIXTURE(Designer, "the size snaps back to 1815 by 375 twips") {
   const auto is_fixed = [](SIZEL size) { return size.cx == 3201 && size.cy == 661; };
   SIZEL size = {};
   CHECK((object->GetExtent(DVASPECT_CONTENT, &size) == S_OK && is_fixed(size)));
-  for (SIZEL wanted : {SIZEL{9000, 9000}, SIZEL{0, -1}}) {
-    CHECK(object->SetExtent(DVASPECT_CONTENT, &wanted) == S_OK);
+  const SIZEL fixed = size;
+  for (SIZEL wanted : {SIZEL{9000, 9000}, SIZEL{0, -1}, fixed}) {
+    CHECK(object->SetExtent(DVASPECT_CONTENT, &wanted) == (is_fixed(wanted) ? S_OK : E_FAIL));
     CHECK((view->GetExtent(DVASPECT_CONTENT, -1, nullptr, &size) == S_OK && is_fixed(size)));
   }
   CHECK(object->GetExtent(DVASPECT_ICON, &size) == DV_E_DVASPECT);
