@@ -1,8 +1,8 @@
 // The contract between LoadZipCode and the directory's hundred prefix procedures.
 //
 // A prefix procedure answers the codes of one two-digit prefix. It finds the city by the suffix
-// (the last three digits) of the value and stores the city, its state code and, if it has one to
-// give, its area code. A suffix that it does not list gives empty texts and area code 0.
+// (the last three digits) of the value and stores the city, then the state code and, if it has
+// one to give, the area code. A suffix that it does not list gives empty texts and area code 0.
 // Every value is valid, and nothing is kept between calls.
 #pragma once
 

@@ -32,11 +32,8 @@ void Store(std::basic_string_view<Char> value, Text& text) {
 }  // namespace
 
 void Lookup(int prefix, ZipValue zip, TextView state_code, Text& city, Text& state) {
-  const std::string_view name = FindCity(prefix * 1000 + SuffixValue(zip));
-  // The state first, by the table's answer rather than by the stored city, so that it need not wait
-  // for the copy of the name.
-  Store(name.empty() ? TextView() : state_code, state);
-  Store(name, city);
+  Store(FindCity(prefix * 1000 + SuffixValue(zip)), city);
+  Store(city.empty() ? TextView() : state_code, state);
 }
 
 void Lookup(int prefix, ZipValue zip, std::span<const StateItem> states, Text& city, Text& state) {
