@@ -1,8 +1,9 @@
 #include "control/Dispatch.h"
 
-#include <algorithm>
+#include <memory>
+#include <optional>
+#include <span>
 
-#include "control/DispatchIds.h"
 #include "control/Errors.h"
 #include "control/Module.h"
 #include "control/Variant.h"
@@ -10,14 +11,63 @@
 namespace wendmoor {
 namespace {
 
-// DispInvoke follows all of these pointers unchecked.
-bool HasNullPointer(const DISPPARAMS* arguments) {
-  if (!arguments) return true;
-  if (arguments->cArgs > 0 && !arguments->rgvarg) return true;
-  if (arguments->cNamedArgs > arguments->cArgs) return true;  // It would read past the arguments.
-  if (arguments->cNamedArgs > 0 && !arguments->rgdispidNamedArgs) return true;
-  return std::any_of(arguments->rgvarg, arguments->rgvarg + arguments->cArgs,
-                     [](const VARIANT& value) { return (value.vt & VT_BYREF) && !value.byref; });
+static_assert(sizeof(Variant) == sizeof(VARIANT), "An array of them is handed on as VARIANTs");
+
+// DispInvoke follows these pointers unchecked. The arguments are checked as they are converted.
+bool IsWhole(const DISPPARAMS* arguments) {
+  if (!arguments) return false;
+  if (arguments->cArgs > 0 && !arguments->rgvarg) return false;
+  if (arguments->cNamedArgs > arguments->cArgs) return false;  // It would read past the arguments.
+  return arguments->cNamedArgs == 0 || arguments->rgdispidNamedArgs;
+}
+
+struct ReleaseFuncDesc {
+  ITypeInfo* info;
+  void operator()(FUNCDESC* function) const { info->ReleaseFuncDesc(function); }
+};
+
+// A parameter's type, with the reference taken off: the member is handed the value.
+VARTYPE ValueType(const TYPEDESC& type) { return type.vt == VT_PTR ? type.lptdesc->vt : type.vt; }
+
+std::vector<Dispatch::Member> ReadMembers(ITypeInfo& info) {
+  TYPEATTR* attributes = nullptr;
+  Check(info.GetTypeAttr(&attributes));
+  const WORD count = attributes->cFuncs;
+  info.ReleaseTypeAttr(attributes);
+
+  std::vector<Dispatch::Member> members;
+  for (UINT index = 0; index < count; ++index) {
+    FUNCDESC* described = nullptr;
+    Check(info.GetFuncDesc(index, &described));
+    const std::unique_ptr<FUNCDESC, ReleaseFuncDesc> function(described, {&info});
+    if (function->wFuncFlags & FUNCFLAG_FRESTRICTED) continue;  // IUnknown's and IDispatch's own.
+
+    Dispatch::Member& member =
+        members.emplace_back(Dispatch::Member{function->memid, function->invkind, {}});
+    for (const ELEMDESC& parameter : std::span(function->lprgelemdescParam, function->cParams)) {
+      // The result and the locale are not the caller's arguments.
+      if (parameter.paramdesc.wParamFlags & (PARAMFLAG_FRETVAL | PARAMFLAG_FLCID)) continue;
+      member.parameters.push_back(ValueType(parameter.tdesc));
+    }
+  }
+  return members;
+}
+
+// Which parameter an argument stands for: a named one by its id, the others by their position,
+// the last argument first.
+std::optional<std::size_t> ParameterOf(const DISPPARAMS& arguments, UINT index,
+                                       const Dispatch::Member& member) {
+  if (index >= arguments.cNamedArgs) return arguments.cArgs - 1 - index;
+  const DISPID name = arguments.rgdispidNamedArgs[index];
+  const bool is_put = member.kind & (INVOKE_PROPERTYPUT | INVOKE_PROPERTYPUTREF);
+  if (name == DISPID_PROPERTYPUT && is_put) return member.parameters.size() - 1;
+  if (name >= 0 && static_cast<std::size_t>(name) < member.parameters.size()) return name;
+  return std::nullopt;
+}
+
+HRESULT Blame(UINT* bad_argument, UINT index, HRESULT reason) {
+  if (bad_argument) *bad_argument = index;
+  return reason;
 }
 
 }  // namespace
@@ -47,25 +97,31 @@ HRESULT Dispatch::Invoke(DISPID id, REFIID reserved, LCID /*locale*/, WORD flags
                          UINT* bad_argument) {
   return Guard([&] {
     if (reserved != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    if (HasNullPointer(arguments)) return E_INVALIDARG;
+    if (!IsWhole(arguments)) return E_INVALIDARG;
+    const Member* member = Find(id, flags);
+    if (!member) return DISP_E_MEMBERNOTFOUND;
+    if (arguments->cArgs != member->parameters.size()) return DISP_E_BADPARAMCOUNT;
 
-    // Not every DispInvoke notices a second argument to a member that takes one.
-    const bool is_put = id == DISPID_STATEABBREVIATED && (flags & DISPATCH_PROPERTYPUT);
-    if ((is_put || id == DISPID_LOADZIPCODE) && arguments->cArgs != 1) return DISP_E_BADPARAMCOUNT;
-
-    // A script passes its variable as a reference to a Variant, which DispInvoke refuses for a
-    // string that is [in, out]. LoadZipCode never writes back, so it can be given a copy.
-    DISPPARAMS passed = *arguments;
-    Variant zip_code;
-    if (id == DISPID_LOADZIPCODE) {
-      Check(VariantCopyInd(&zip_code, passed.rgvarg));
-      passed.rgvarg = &zip_code;
+    // No member writes through an argument, so each is handed a copy in its parameter's type. What
+    // the host passed is never touched, and what does not convert fails before the member runs.
+    std::vector<Variant> converted;
+    converted.reserve(arguments->cArgs);
+    for (UINT index = 0; index < arguments->cArgs; ++index) {
+      const std::optional<std::size_t> parameter = ParameterOf(*arguments, index, *member);
+      if (!parameter) return Blame(bad_argument, index, DISP_E_PARAMNOTFOUND);
+      try {
+        converted.push_back(Converted(arguments->rgvarg[index], member->parameters[*parameter]));
+      } catch (const ComError& error) {
+        return Blame(bad_argument, index, error.code);
+      }
     }
+    DISPPARAMS passed = {converted.data(), arguments->rgdispidNamedArgs, arguments->cArgs,
+                         arguments->cNamedArgs};
 
     // The member may call out to a host that releases us, and the type information with us.
     const ComPtr<_Wendmoor> self(this);
-    return DispInvoke(self.Get(), TypeInfo().Get(), id, flags, &passed, result, exception,
-                      bad_argument);
+    return DispInvoke(self.Get(), TypeInfo().Get(), id, static_cast<WORD>(member->kind), &passed,
+                      result, exception, bad_argument);
   });
 }
 
@@ -76,6 +132,19 @@ HRESULT Dispatch::InterfaceSupportsErrorInfo(REFIID iid) {
 const ComPtr<ITypeInfo>& Dispatch::TypeInfo() {
   if (!type_info_) type_info_ = LoadTypeInfo(IID__Wendmoor);
   return type_info_;
+}
+
+const std::vector<Dispatch::Member>& Dispatch::Members() {
+  if (members_.empty()) members_ = ReadMembers(*TypeInfo().Get());
+  return members_;
+}
+
+// The first in the library's order, as DispInvoke chooses.
+const Dispatch::Member* Dispatch::Find(DISPID id, WORD flags) {
+  for (const Member& member : Members()) {
+    if (member.id == id && (flags & member.kind)) return &member;
+  }
+  return nullptr;
 }
 
 }  // namespace wendmoor

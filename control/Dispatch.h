@@ -1,6 +1,8 @@
 // Late binding: IDispatch, driven by the type library, over the members of _Wendmoor.
 #pragma once
 
+#include <vector>
+
 #include "Wendlore.h"
 #include "control/Owners.h"
 
@@ -17,11 +19,23 @@ class Dispatch : public _Wendmoor, public ISupportErrorInfo {
 
   STDMETHODIMP InterfaceSupportsErrorInfo(REFIID iid) override;
 
+  // What the type library says of a member that a host may call.
+  struct Member {
+    DISPID id;
+    INVOKEKIND kind;
+    std::vector<VARTYPE> parameters;  // The type that each argument is turned into, in order.
+  };
+
  private:
-  // Loaded on first use: a host that calls through the function table never pays for it.
+  // Loaded on first use: a host that calls through the function table never pays for either.
   const ComPtr<ITypeInfo>& TypeInfo();
+  const std::vector<Member>& Members();
+
+  // The member that `id` and `flags` call; null if there is none.
+  const Member* Find(DISPID id, WORD flags);
 
   ComPtr<ITypeInfo> type_info_;
+  std::vector<Member> members_;
 };
 
 }  // namespace wendmoor

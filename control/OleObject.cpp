@@ -105,11 +105,16 @@ bool OleObject::InDesigner() const {
   if (!site_ || FAILED(site().As(&ambients))) return false;
   DISPPARAMS no_arguments = {};
   Variant user_mode;
-  return SUCCEEDED(ambients->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, LOCALE_USER_DEFAULT,
-                                    DISPATCH_PROPERTYGET, &no_arguments, &user_mode, nullptr,
-                                    nullptr)) &&
-         user_mode.vt != VT_EMPTY &&
-         SUCCEEDED(VariantChangeType(&user_mode, &user_mode, 0, VT_BOOL)) && !user_mode.boolVal;
+  if (FAILED(ambients->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, LOCALE_USER_DEFAULT,
+                              DISPATCH_PROPERTYGET, &no_arguments, &user_mode, nullptr, nullptr)) ||
+      user_mode.vt == VT_EMPTY) {
+    return false;
+  }
+  try {
+    return !ToBoolean(user_mode);
+  } catch (const ComError&) {
+    return false;  // A container whose user mode makes no sense is not a designer.
+  }
 }
 
 void OleObject::SendOnClose() {

@@ -2,8 +2,6 @@
 
 #include <ole2.h>
 
-#include "control/Errors.h"
-
 namespace wendmoor {
 
 // A VARIANT that owns its value.
@@ -21,11 +19,15 @@ class Variant : public VARIANT {
   ~Variant() { VariantClear(this); }
 };
 
-// By the platform's rules, which leave a Boolean as it is. Throws if there is no conversion.
-inline VARIANT_BOOL ToBoolean(const VARIANT& value) {
-  Variant converted;
-  Check(VariantChangeType(&converted, const_cast<VARIANT*>(&value), 0, VT_BOOL));
-  return converted.boolVal;
-}
+// What a Variant from outside stands for, once each reference to a Variant has been followed.
+// The platform's routines follow every pointer in a Variant unchecked, so a null one at any depth,
+// or a chain of references longer than any host builds, throws E_INVALIDARG.
+const VARIANT& Referent(const VARIANT& value);
+
+// A Variant from outside in `type`, by the platform's rules, which leave a value of that type as it
+// is. Throws if there is no conversion.
+Variant Converted(const VARIANT& value, VARTYPE type);
+
+inline VARIANT_BOOL ToBoolean(const VARIANT& value) { return Converted(value, VT_BOOL).boolVal; }
 
 }  // namespace wendmoor

@@ -148,17 +148,43 @@ TEST_CASE_FIXTURE(Automation, "a wrong call gets its standard error") {
   const Variant code = TextVariant("10021");
   CHECK(Invoke(12345) == DISP_E_MEMBERNOTFOUND);
   CHECK(Invoke(kCity, {code}, DISPATCH_PROPERTYPUT) == DISP_E_MEMBERNOTFOUND);
-  CHECK(Invoke(kLoadZipCode) == DISP_E_BADPARAMCOUNT);
-  CHECK(Invoke(kLoadZipCode, {code, code}) == DISP_E_BADPARAMCOUNT);
-  CHECK(Invoke(kCity, {code}) == DISP_E_BADPARAMCOUNT);
-  CHECK(Invoke(kStateAbbreviated, {code}, DISPATCH_PROPERTYGET) == DISP_E_NOTACOLLECTION);
-  CHECK(Invoke(kStateAbbreviated, {code, code}, DISPATCH_PROPERTYPUT) == DISP_E_BADPARAMCOUNT);
-  CHECK(Invoke(kLoadZipCode, {Variant(VT_NULL, 0)}) == DISP_E_TYPEMISMATCH);
+  CHECK(Invoke(0x60000000) == DISP_E_MEMBERNOTFOUND);  // QueryInterface is not for late binding.
+
+  // Every member takes as many arguments as the type library gives it, the About box included.
+  const struct {
+    DISPID id;
+    std::vector<VARIANT> arguments;
+    WORD flags = DISPATCH_METHOD;
+  } miscounted[] = {
+      {kCity, {code}},
+      {kAreaCode, {code}},
+      {kState, {code, code}},
+      {kLoadZipCode, {}},
+      {kLoadZipCode, {code, code}},
+      {DISPID_ABOUTBOX, {code}},
+      {kStateAbbreviated, {code}, DISPATCH_PROPERTYGET},
+      {kStateAbbreviated, {code, code}, DISPATCH_PROPERTYPUT},
+  };
+  for (const auto& row : miscounted) {
+    CAPTURE(row.id);
+    CHECK(Invoke(row.id, row.arguments, row.flags) == DISP_E_BADPARAMCOUNT);
+  }
+
+  // A reference at any depth may be null.
+  VARIANT null_text = Reference(VT_BSTR, nullptr);
+  VARIANT null_number = Reference(VT_I4, nullptr);
+  VARIANT null_boolean = Reference(VT_BOOL, nullptr);
   CHECK(Invoke(kLoadZipCode, {Reference(VT_BSTR, nullptr)}) == E_INVALIDARG);
+  CHECK(Invoke(kLoadZipCode, {Reference(VT_VARIANT, &null_text)}) == E_INVALIDARG);
+  CHECK(Invoke(kLoadZipCode, {Reference(VT_VARIANT, &null_number)}) == E_INVALIDARG);
   CHECK(Invoke(kStateAbbreviated, {Reference(VT_VARIANT, nullptr)}, DISPATCH_PROPERTYPUT) ==
         E_INVALIDARG);
+  CHECK(Invoke(kStateAbbreviated, {Reference(VT_VARIANT, &null_boolean)}, DISPATCH_PROPERTYPUT) ==
+        E_INVALIDARG);
+  CHECK(Invoke(kLoadZipCode, {Variant(VT_NULL, 0)}) == DISP_E_TYPEMISMATCH);
   CHECK(Invoke(kStateAbbreviated, {TextVariant("perhaps")}, DISPATCH_PROPERTYPUT) ==
         DISP_E_TYPEMISMATCH);
+  CHECK(Abbreviated(control) == VARIANT_FALSE);
 
   const auto invoke = [&](REFIID iid, DISPPARAMS* arguments) {
     return control->Invoke(kLoadZipCode, iid, 0, DISPATCH_METHOD, arguments, nullptr, nullptr,

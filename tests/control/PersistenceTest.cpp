@@ -40,6 +40,16 @@ TEST_CASE_FIXTURE(Saved, "a new instance abbreviates") {
   CHECK(Abbreviated(control) == VARIANT_TRUE);
 }
 
+// A reference to a Variant that refers to a Boolean through a null pointer.
+Variant NullInside() {
+  static VARIANT null_boolean = {};
+  null_boolean.vt = VT_BOOL | VT_BYREF;
+  Variant reference;
+  reference.vt = VT_VARIANT | VT_BYREF;
+  reference.pvarVal = &null_boolean;
+  return reference;
+}
+
 TEST_CASE_FIXTURE(Saved, "a bag's entry is converted to a Boolean, or changes nothing") {
   constexpr VARIANT_BOOL kBefore = 7;
   const struct {
@@ -56,6 +66,7 @@ TEST_CASE_FIXTURE(Saved, "a bag's entry is converted to a Boolean, or changes no
       {TextVariant("-1"), S_OK, VARIANT_TRUE},
       {TextVariant("perhaps"), DISP_E_TYPEMISMATCH, kBefore},
       {{VT_NULL, 0}, DISP_E_TYPEMISMATCH, kBefore},
+      {NullInside(), E_INVALIDARG, kBefore},
   };
   for (const auto& row : cases) {
     CAPTURE(&row - cases);
