@@ -23,8 +23,11 @@ class ClassFactory final : public ComObject<IClassFactory> {
   }
 
   STDMETHODIMP LockServer(BOOL lock) override {
-    lock ? ModuleLock::Add() : ModuleLock::Remove();
-    return S_OK;
+    if (lock) {
+      wendmoor::LockServer();
+      return S_OK;
+    }
+    return UnlockServer() ? S_OK : E_UNEXPECTED;
   }
 };
 

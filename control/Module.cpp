@@ -10,7 +10,9 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;  // NOLINT(bugprone-reserved-identifier
 namespace wendmoor {
 namespace {
 
-constinit std::atomic<long> locks = 0;  // Shared by all apartments.
+// Shared by all apartments.
+constinit std::atomic<long> objects = 0;
+constinit std::atomic<long> server_locks = 0;
 
 }  // namespace
 
@@ -30,8 +32,18 @@ ComPtr<ITypeInfo> LoadTypeInfo(REFGUID guid) {
   return info;
 }
 
-void ModuleLock::Add() { ++locks; }
-void ModuleLock::Remove() { --locks; }
-bool ModuleLock::AnyHeld() { return locks > 0; }
+void ModuleLock::Add() { ++objects; }
+void ModuleLock::Remove() { --objects; }
+bool ModuleLock::AnyHeld() { return objects > 0 || server_locks > 0; }
+
+void LockServer() { ++server_locks; }
+
+bool UnlockServer() {
+  long held = server_locks;
+  do {
+    if (held == 0) return false;
+  } while (!server_locks.compare_exchange_weak(held, held - 1));
+  return true;
+}
 
 }  // namespace wendmoor

@@ -29,9 +29,17 @@ class ModuleLock {
   ModuleLock& operator=(const ModuleLock&) = delete;
   ~ModuleLock() { Remove(); }
 
+  // While any object or lock is held, the library must stay.
+  static bool AnyHeld();
+
+ private:
   static void Add();
   static void Remove();
-  static bool AnyHeld();
 };
+
+// The locks that a host takes through IClassFactory::LockServer. They are counted apart from the
+// objects, so that unlocking more often than locking cannot let the library go under an object.
+void LockServer();
+bool UnlockServer();  // False, and nothing changed, when no lock is held.
 
 }  // namespace wendmoor

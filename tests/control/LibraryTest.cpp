@@ -133,6 +133,18 @@ TEST_CASE_FIXTURE(Host, "an instance, a factory and a lock each keep the library
   CHECK(Factory()->LockServer(TRUE) == S_OK);
   CHECK(!CanUnload());
   CHECK(Factory()->LockServer(FALSE) == S_OK);
+  CHECK(CanUnload());
+}
+
+TEST_CASE_FIXTURE(Host, "unlocking more than was locked lets go of nothing") {
+  const auto control = Create();
+  const auto factory = Factory();
+  CHECK(factory->LockServer(TRUE) == S_OK);
+  CHECK(factory->LockServer(FALSE) == S_OK);
+  CHECK(factory->LockServer(FALSE) == E_UNEXPECTED);
+  CHECK(factory->LockServer(FALSE) == E_UNEXPECTED);
+  CHECK(Call("DllCanUnloadNow") == S_FALSE);  // The instance and the factory are still held.
+  CHECK(Load(control, "10021") == S_OK);
 }
 
 }  // namespace
