@@ -34,6 +34,7 @@ std::wstring Braced(REFGUID guid) {
 std::wstring ClassKey() { return L"CLSID\\" + Braced(CLSID_Wendmoor); }
 std::wstring InterfaceKey(REFIID iid) { return L"Interface\\" + Braced(iid); }
 std::wstring LibraryKey() { return L"TypeLib\\" + Braced(LIBID_Wendlore); }
+std::wstring OurLibraryKey() { return LibraryKey() + L'\\' + kLibraryVersion; }
 
 // A key under HKEY_CLASSES_ROOT, created if need be.
 class Key {
@@ -87,22 +88,44 @@ void RegisterInterface(REFIID iid, const wchar_t* name, const wchar_t* marshalle
 
 // RegisterTypeLib would file the library under its own locale; under 0 every locale finds it.
 void RegisterLibrary(const std::wstring& path) {
-  const Key key(LibraryKey() + L'\\' + kLibraryVersion);
+  const Key key(OurLibraryKey());
   key.Set(L"", L"" WENDMOOR_DESCRIPTION);
   key.Set(L"FLAGS", Decimal(LIBFLAG_FCONTROL));
   key.Set(L"0\\win32", path);
 }
 
-// Goes on past a key that will not go, and returns the failure.
+HRESULT FromStatus(LSTATUS status) {
+  return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND ? S_OK
+                                                                   : HRESULT_FROM_WIN32(status);
+}
+
+// Other versions of the library may be registered beside ours: its key goes only once it is empty.
+HRESULT RemoveLibraryKeyIfEmpty() {
+  HKEY opened = nullptr;
+  const LSTATUS status =
+      RegOpenKeyExW(HKEY_CLASSES_ROOT, LibraryKey().c_str(), 0, KEY_READ, &opened);
+  if (status != ERROR_SUCCESS) return FromStatus(status);
+  const Owned<HKEY, RegCloseKey> key(opened);
+  DWORD subkeys = 0;
+  DWORD values = 0;
+  const LSTATUS query = RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr,
+                                         nullptr, &values, nullptr, nullptr, nullptr, nullptr);
+  if (query != ERROR_SUCCESS) return FromStatus(query);
+  if (subkeys > 0 || values > 0) return S_OK;
+  return FromStatus(RegDeleteKeyW(HKEY_CLASSES_ROOT, LibraryKey().c_str()));
+}
+
+// Goes on past a key that will not go, and returns the first failure.
 HRESULT RemoveKeys() {
   HRESULT result = S_OK;
+  const auto note = [&](HRESULT outcome) {
+    if (SUCCEEDED(result)) result = outcome;
+  };
   for (const std::wstring& key : {std::wstring(kProgId), ClassKey(), InterfaceKey(IID__Wendmoor),
-                                  InterfaceKey(DIID___Wendmoor), LibraryKey()}) {
-    const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str());
-    if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) {
-      result = HRESULT_FROM_WIN32(status);
-    }
+                                  InterfaceKey(DIID___Wendmoor), OurLibraryKey()}) {
+    note(FromStatus(RegDeleteTreeW(HKEY_CLASSES_ROOT, key.c_str())));
   }
+  note(RemoveLibraryKeyIfEmpty());
   return result;
 }
 

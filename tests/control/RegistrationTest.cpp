@@ -109,6 +109,24 @@ TEST_CASE("registering from an awkward folder serves a script, and unregistering
   CHECK(host.Call("DllUnregisterServer") == S_OK);
 }
 
+TEST_CASE_FIXTURE(Host, "unregistering leaves another version of the library alone") {
+  const std::string other = kLibraryKey + "\\2.0";
+  REQUIRE(RegSetKeyValueA(HKEY_CLASSES_ROOT, (other + "\\0\\win32").c_str(), nullptr, REG_SZ,
+                          "Other.ocx", 10) == ERROR_SUCCESS);
+  REQUIRE(Call("DllRegisterServer") == S_OK);
+  CHECK(Call("DllUnregisterServer") == S_OK);
+
+  Entries left;
+  Collect(kLibraryKey, left);
+  CHECK(left == Entries{{kLibraryKey, ""},
+                        {other, ""},
+                        {other + "\\0", ""},
+                        {other + "\\0\\win32", "Other.ocx"}});
+  REQUIRE(RegDeleteTreeA(HKEY_CLASSES_ROOT, other.c_str()) == ERROR_SUCCESS);
+  CHECK(Call("DllUnregisterServer") == S_OK);
+  CHECK(Registered().empty());
+}
+
 TEST_CASE_FIXTURE(Host, "a write that fails is reported and leaves no half-registration") {
   REQUIRE(Call("DllUnregisterServer") == S_OK);
   // A volatile key refuses lasting subkeys, and this one is written last.
