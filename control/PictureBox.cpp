@@ -1,5 +1,6 @@
 #include "control/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wendmoor {
@@ -55,15 +56,44 @@ void PictureBox::Print(float x, float y, std::wstring_view text) {
       TextOutW(dc_.get(), ToPixels(x), ToPixels(y), text.data(), static_cast<int>(text.size())));
 }
 
+// Of `count` pixels spread from `start` to `end` on the target, the whole ones that reach into
+// what it shows from `low` to `high`, and where they go.
+struct Span {
+  int first;
+  int count;
+  LONG start;
+  LONG size;
+};
+
+Span Visible(LONG start, LONG end, LONG low, LONG high, int count) {
+  const double scale = (static_cast<double>(end) - start) / count;  // Negative when upside down.
+  const double from = (low - start) / scale;
+  const double to = (high - start) / scale;
+  const auto pixel = [&](double at) { return static_cast<int>(std::clamp(at, 0.0, 1.0 * count)); };
+  const int first = pixel(std::floor(std::min(from, to)));
+  const int last = pixel(std::ceil(std::max(from, to)));
+  return {first, last - first, static_cast<LONG>(std::lround(start + first * scale)),
+          static_cast<LONG>(std::lround((last - first) * scale))};
+}
+
 void PictureBox::Show(HDC target, const RECTL& bounds) const {
   GdiFlush();  // The bits are read directly.
   const SavedDc saved(target);
   IntersectClipRect(target, bounds.left, bounds.top, bounds.right, bounds.bottom);
   SetStretchBltMode(target, COLORONCOLOR);
+
+  // GDI is handed only the part that can show, as it may fail on a rectangle far larger than any
+  // device. A metafile has no clip box, and is handed the whole.
+  RECT shown = {bounds.left, bounds.top, bounds.right, bounds.bottom};
+  if (GetClipBox(target, &shown) == NULLREGION) return;
+  const Span x = Visible(bounds.left, bounds.right, shown.left, shown.right, pixels_.cx);
+  const Span y = Visible(bounds.top, bounds.bottom, shown.top, shown.bottom, pixels_.cy);
+
   // Unlike StretchBlt, this also serves printers and metafiles. It returns 0 when all is clipped.
-  const int lines = StretchDIBits(target, bounds.left, bounds.top, bounds.right - bounds.left,
-                                  bounds.bottom - bounds.top, 0, 0, pixels_.cx, pixels_.cy, bits_,
-                                  &format_, DIB_RGB_COLORS, SRCCOPY);
+  // The rows of the image run from the bottom up.
+  const int lines = StretchDIBits(target, x.start, y.start, x.size, y.size, x.first,
+                                  pixels_.cy - y.first - y.count, x.count, y.count, bits_, &format_,
+                                  DIB_RGB_COLORS, SRCCOPY);
   if (static_cast<DWORD>(lines) == GDI_ERROR) throw ComError{VIEW_E_DRAW};
 }
 

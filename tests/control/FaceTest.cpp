@@ -83,6 +83,7 @@ TEST_CASE_FIXTURE(Designer, "the face fills just the given rectangle, and the co
   const Canvas canvas(300, 100);
   RECTL bounds = {};
   RECT expected = {};
+  bool upright = true;
   SUBCASE("larger") {
     bounds = {20, 10, 280, 90};
     expected = {20, 10, 280, 90};
@@ -93,6 +94,11 @@ TEST_CASE_FIXTURE(Designer, "the face fills just the given rectangle, and the co
   }
   SUBCASE("empty") { bounds = {50, 50, 50, 80}; }
   SUBCASE("clipped away") { bounds = {500, 0, 621, 25}; }
+  SUBCASE("absurdly large, where the corner of the border fills the canvas") {
+    bounds = {0, 0, 0x7FFFFFFF, 0x7FFFFFFF};
+    expected = {0, 0, 300, 100};
+    upright = false;
+  }
   SUBCASE("in other units, with y upwards") {
     SetMapMode(canvas.dc(), MM_ANISOTROPIC);
     SetWindowExtEx(canvas.dc(), 10, -10, nullptr);
@@ -103,10 +109,11 @@ TEST_CASE_FIXTURE(Designer, "the face fills just the given rectangle, and the co
   CHECK(Draw(canvas.dc(), bounds) == S_OK);
   CHECK(StateOf(canvas.dc()) == before);
   CHECK(Describe(canvas.Painted()) == Describe(expected));
-  if (expected.right) {
+  if (expected.right && upright) {
     const int x = expected.left + 4;
-    CHECK(canvas.At(x, expected.top + 3) > canvas.At(x, expected.bottom - 4));  // Right side up.
+    CHECK(canvas.At(x, expected.top + 3) > canvas.At(x, expected.bottom - 4));
   }
+  if (!upright) CHECK(canvas.At(150, 50) == GetSysColor(COLOR_WINDOWFRAME));
 }
 
 TEST_CASE_FIXTURE(Designer, "the face can be recorded in a metafile") {
