@@ -33,6 +33,11 @@ TEST_CASE("a lookup replaces the whole of the one before, the area code included
       {u"76127", "Naval Air Station Jrb|TX|0"},
       {u"96103", "Blairsden Graeagle|CA|0"},
       {u"23085", "King And Queen Court Hous|VA|0"},
+      // The air force base stands between the codes of the city.
+      {u"29403", "Charleston|SC|0"},
+      {u"29404", "Charleston Afb|SC|0"},
+      {u"29405", "Charleston|SC|0"},
+      {u"29406", "Charleston|SC|0"},
       // Other lengths go by their first two characters and last three digits.
       {u"123", "Nassau|NY|0"},
       {u"1001", "New York|NY|0"},
