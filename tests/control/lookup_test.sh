@@ -18,3 +18,5 @@ expect 0 "10021: New York, NY, area code 0
 
 expect 1 "12abc: error 13, Type mismatch
 90210: Beverly Hills, CA, area code 0" 12abc 90210
+
+expect 2 "" # Without a code it shows only its usage, on standard error.
