@@ -1,5 +1,6 @@
 #include "control/Dispatch.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -88,6 +89,7 @@ HRESULT Dispatch::GetIDsOfNames(REFIID reserved, LPOLESTR* names, UINT count, LC
   return Guard([&] {
     if (reserved != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
     if (!names || !ids || count == 0) return E_INVALIDARG;
+    if (std::any_of(names, names + count, [](LPOLESTR name) { return !name; })) return E_INVALIDARG;
     return DispGetIDsOfNames(TypeInfo().Get(), names, count, ids);
   });
 }

@@ -195,6 +195,9 @@ TEST_CASE_FIXTURE(Automation, "a wrong call gets its standard error") {
   CHECK(invoke(IID_NULL, &missing) == E_INVALIDARG);
   CHECK(invoke(IID_IStream, &missing) == DISP_E_UNKNOWNINTERFACE);
   CHECK(control->GetIDsOfNames(IID_NULL, nullptr, 1, 0, nullptr) == E_INVALIDARG);
+  LPOLESTR no_name = nullptr;
+  DISPID id = 0;
+  CHECK(control->GetIDsOfNames(IID_NULL, &no_name, 1, 0, &id) == E_INVALIDARG);
   CHECK(Answer(control) == "||0");
 }
 
