@@ -51,8 +51,9 @@ const AnswerMap& Answers() {
     AnswerMap map;
     for (const Text& code : ListedCodes()) {
       lookup.LoadZipCode(code);
-      map.emplace(code, ZipLookupResult{lookup.City(), lookup.State(),
-                                        static_cast<std::int16_t>(ToInteger(lookup.AreaCode()))});
+      const DecimalText area_code = lookup.AreaCode();
+      map.emplace(code, ZipLookupResult{Text(lookup.City()), Text(lookup.State()),
+                                        static_cast<std::int16_t>(ToInteger(area_code))});
     }
     return map;
   }();
