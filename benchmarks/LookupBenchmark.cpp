@@ -112,6 +112,15 @@ void TimeLookups(benchmark::State& state, LookUp look_up) {
   }
 }
 
+// Adds the fastest and the slowest repetition to the library's mean, median, deviation and
+// coefficient of variation. The fastest is the one that the machine's load disturbed least.
+void ShowRange(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ComputeStatistics(
+      "min", [](const std::vector<double>& times) { return std::ranges::min(times); });
+  benchmark->ComputeStatistics(
+      "max", [](const std::vector<double>& times) { return std::ranges::max(times); });
+}
+
 void LoadZipCodeAlone(benchmark::State& state) {
   ZipLookup lookup;
   TimeLookups(state, [&](const Text& code) {
@@ -119,7 +128,7 @@ void LoadZipCodeAlone(benchmark::State& state) {
     benchmark::DoNotOptimize(lookup);
   });
 }
-BENCHMARK(LoadZipCodeAlone);
+BENCHMARK(LoadZipCodeAlone)->Apply(ShowRange);
 
 void HostWithZipLookup(benchmark::State& state) {
   ZipLookup lookup;
@@ -134,7 +143,7 @@ void HostWithZipLookup(benchmark::State& state) {
     benchmark::DoNotOptimize(answer);
   });
 }
-BENCHMARK(HostWithZipLookup);
+BENCHMARK(HostWithZipLookup)->Apply(ShowRange);
 
 template <class Map>
 void HostWithMap(benchmark::State& state, const std::string& name) {
@@ -154,12 +163,12 @@ void HostWithMap(benchmark::State& state, const std::string& name) {
 void HostWithUnorderedMap(benchmark::State& state) {
   HostWithMap<std::unordered_map<Text, Answer>>(state, "unordered_map");
 }
-BENCHMARK(HostWithUnorderedMap);
+BENCHMARK(HostWithUnorderedMap)->Apply(ShowRange);
 
 void HostWithFlatHashMap(benchmark::State& state) {
   HostWithMap<absl::flat_hash_map<Text, Answer>>(state, "flat_hash_map");
 }
-BENCHMARK(HostWithFlatHashMap);
+BENCHMARK(HostWithFlatHashMap)->Apply(ShowRange);
 
 // Shows the runs as the console reporter does, without colours for the sake of logs, and keeps
 // each benchmark's median time per lookup.
