@@ -1,21 +1,34 @@
-// LoadZipCode against what a program would do without it: a hash map from the text to the same
-// answers, filled up front, and a copy of the answer into a result that is used again. Both look
-// every listed code up in the same shuffled order, and a warmed-up lookup of either must allocate
-// nothing. The last line of output is "speedup N.NN": the map's time per lookup over LoadZipCode's.
+// What a host does, LoadZipCode and then City, State and AreaCode, against what a program would do
+// without the control: a hash map from the text to the same answers, filled up front. Every side
+// looks each listed code up in the same shuffled order and copies the city, the two-letter state
+// and the area code's text into a result that it uses again, so a warmed-up lookup must allocate
+// nothing on any side. LoadZipCode alone has a line of its own.
+//
+// The repetitions of all the benchmarks run interleaved at random, so that a change in the
+// machine's load falls on every side alike. It falls harder on the maps, whose answers take
+// megabytes and are fetched from memory, than on the tables, which take 356 KiB. The output ends
+// with the memory that each map holds, and then
+//
+//   LoadZipCode alone, speedup unordered_map N.NN
+//   speedup unordered_map N.NN
+//   speedup flat_hash_map N.NN
+//
+// each the map's median time per lookup over the control's: over LoadZipCode's on the first line,
+// over the host's work on the last two.
+#include <absl/container/flat_hash_map.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "core/Conversion.h"
 #include "core/ZipLookup.h"
 #include "tests/Allocations.h"
 #include "tests/CityList.h"
@@ -30,7 +43,7 @@ std::vector<Text> ListedCodes() {
   return codes;
 }
 
-// The same codes in an order that follows no layout of the tables or of the map.
+// The same codes in an order that follows no layout of the tables or of the maps.
 const std::vector<Text>& ShuffledCodes() {
   static const std::vector<Text> codes = [] {
     std::vector<Text> texts = ListedCodes();
@@ -40,20 +53,39 @@ const std::vector<Text>& ShuffledCodes() {
   return codes;
 }
 
-using AnswerMap = std::unordered_map<Text, ZipLookupResult>;
+// What a host keeps of a lookup.
+struct Answer {
+  Text City;
+  Text State;
+  Text AreaCode;
+};
 
-// What LoadZipCode answers for each listed code, with the state abbreviated as it is stored,
-// filled in the list's order as a program reading the list would.
-const AnswerMap& Answers() {
-  static const AnswerMap answers = [] {
+// How every side copies a text out, so that they differ only in how they find it. The copy reuses
+// the room that `kept` has, so once it has held the longest text, keeping allocates nothing.
+void Keep(TextView text, Text& kept) { kept.assign(text); }
+
+// The bytes that each map's answers hold, by the map's name, once it is filled.
+std::map<std::string, std::size_t>& MapBytes() {
+  static std::map<std::string, std::size_t> bytes;
+  return bytes;
+}
+
+// What LoadZipCode answers for each listed code, with the state abbreviated, filled in the list's
+// order as a program reading the list would.
+template <class Map>
+const Map& Answers(const std::string& name) {
+  static const Map answers = [&] {
+    const std::vector<Text> codes = ListedCodes();
     ZipLookup lookup;
     lookup.RestoreStateAbbreviated(kTrue);
-    AnswerMap map;
-    for (const Text& code : ListedCodes()) {
+    const std::size_t before = test::LiveBytes();
+    Map map;
+    for (const Text& code : codes) {
       lookup.LoadZipCode(code);
-      map.emplace(code, ZipLookupResult{lookup.City(), lookup.State(),
-                                        static_cast<std::int16_t>(ToInteger(lookup.AreaCode()))});
+      const DecimalText area_code = lookup.AreaCode();
+      map.emplace(code, Answer{Text(lookup.City()), Text(lookup.State()), Text(area_code)});
     }
+    MapBytes()[name] = test::LiveBytes() - before;
     return map;
   }();
   return answers;
@@ -73,7 +105,6 @@ void TimeLookups(benchmark::State& state, LookUp look_up) {
     next = next + 1 == codes.size() ? 0 : next + 1;
   }
   const std::size_t allocated = test::Allocations() - before;
-  state.counters["allocations"] = static_cast<double>(allocated);
   if (allocated > 0) {
     const std::string error = std::to_string(allocated) + " allocations in " +
                               std::to_string(state.iterations()) + " warmed-up lookups";
@@ -81,32 +112,84 @@ void TimeLookups(benchmark::State& state, LookUp look_up) {
   }
 }
 
-void LoadZipCode(benchmark::State& state) {
+// Adds the fastest and the slowest repetition to the library's mean, median, deviation and
+// coefficient of variation. The fastest is the one that the machine's load disturbed least.
+void ShowRange(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ComputeStatistics(
+      "min", [](const std::vector<double>& times) { return std::ranges::min(times); });
+  benchmark->ComputeStatistics(
+      "max", [](const std::vector<double>& times) { return std::ranges::max(times); });
+}
+
+void LoadZipCodeAlone(benchmark::State& state) {
   ZipLookup lookup;
   TimeLookups(state, [&](const Text& code) {
     lookup.LoadZipCode(code);
     benchmark::DoNotOptimize(lookup);
   });
 }
-BENCHMARK(LoadZipCode);
+BENCHMARK(LoadZipCodeAlone)->Apply(ShowRange);
 
-void HashMapFind(benchmark::State& state) {
-  const AnswerMap& answers = Answers();
-  const ZipLookupResult none;
-  ZipLookupResult result;
+void HostWithZipLookup(benchmark::State& state) {
+  ZipLookup lookup;
+  lookup.RestoreStateAbbreviated(kTrue);
+  Answer answer;
   TimeLookups(state, [&](const Text& code) {
-    const auto answer = answers.find(code);
-    result = answer == answers.end() ? none : answer->second;
-    benchmark::DoNotOptimize(result);
+    lookup.LoadZipCode(code);
+    Keep(lookup.City(), answer.City);
+    Keep(lookup.State(), answer.State);
+    const DecimalText area_code = lookup.AreaCode();
+    Keep(area_code, answer.AreaCode);
+    benchmark::DoNotOptimize(answer);
   });
 }
-BENCHMARK(HashMapFind);
+BENCHMARK(HostWithZipLookup)->Apply(ShowRange);
+
+template <class Map>
+void HostWithMap(benchmark::State& state, const std::string& name) {
+  const Map& answers = Answers<Map>(name);
+  const Answer none{u"", u"", u"0"};
+  Answer answer;
+  TimeLookups(state, [&](const Text& code) {
+    const auto found = answers.find(code);
+    const Answer& stored = found == answers.end() ? none : found->second;
+    Keep(stored.City, answer.City);
+    Keep(stored.State, answer.State);
+    Keep(stored.AreaCode, answer.AreaCode);
+    benchmark::DoNotOptimize(answer);
+  });
+}
+
+void HostWithUnorderedMap(benchmark::State& state) {
+  HostWithMap<std::unordered_map<Text, Answer>>(state, "unordered_map");
+}
+BENCHMARK(HostWithUnorderedMap)->Apply(ShowRange);
+
+void HostWithFlatHashMap(benchmark::State& state) {
+  HostWithMap<absl::flat_hash_map<Text, Answer>>(state, "flat_hash_map");
+}
+BENCHMARK(HostWithFlatHashMap)->Apply(ShowRange);
 
 // Shows the runs as the console reporter does, without colours for the sake of logs, and keeps
-// each benchmark's times per lookup.
+// each benchmark's median time per lookup.
 class SpeedupReporter : public benchmark::ConsoleReporter {
  public:
   SpeedupReporter() : ConsoleReporter(OO_Tabular) {}
+
+  // Debian builds the library without NDEBUG, and the library then warns that it was built for
+  // debugging. That says nothing of this program, which is optimised, so the line is left out.
+  bool ReportContext(const Context& context) override {
+    std::ostream& shown = GetErrorStream();
+    std::ostringstream written;
+    SetErrorStream(&written);
+    const bool reported = ConsoleReporter::ReportContext(context);
+    SetErrorStream(&shown);
+    std::istringstream lines(written.str());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("Library was built as DEBUG") == std::string::npos) shown << line << '\n';
+    }
+    return reported;
+  }
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
@@ -121,8 +204,8 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
 
   bool failed() const { return failed_; }
 
-  // The median of a benchmark's repetitions, which the library may have computed itself when it
-  // shows only aggregates; 0 when the benchmark has not run.
+  // The median of a benchmark's repetitions, which the library computes itself when there are
+  // several; 0 when the benchmark has not run.
   double Time(const std::string& name) {
     if (medians_.contains(name)) return medians_[name];
     std::vector<double>& times = times_[name];
@@ -142,17 +225,37 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
 }  // namespace wendmoor
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  // Many short repetitions, interleaved, and shown as their mean, median, deviation and
+  // coefficient of variation, unless the command line says otherwise after these.
+  std::string defaults[] = {"--benchmark_repetitions=30", "--benchmark_min_time=0.1",
+                            "--benchmark_enable_random_interleaving=true",
+                            "--benchmark_display_aggregates_only=true"};
+  std::vector<char*> arguments(argv, argv + argc);
+  for (std::string& option : defaults) arguments.insert(arguments.begin() + 1, option.data());
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
+  if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
   wendmoor::SpeedupReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   if (reporter.failed()) return 1;
 
-  const double core = reporter.Time("LoadZipCode");
-  const double baseline = reporter.Time("HashMapFind");
-  if (core > 0 && baseline > 0) {
-    std::cout << "speedup " << std::fixed << std::setprecision(2) << baseline / core << '\n';
+  std::cout << std::fixed << std::setprecision(2);
+  for (const auto& [name, bytes] : wendmoor::MapBytes()) {
+    std::cout << "memory " << name << ' ' << static_cast<double>(bytes) / (1 << 20) << " MiB\n";
+  }
+  const double alone = reporter.Time("LoadZipCodeAlone");
+  const double host = reporter.Time("HostWithZipLookup");
+  const double unordered_map = reporter.Time("HostWithUnorderedMap");
+  const double flat_hash_map = reporter.Time("HostWithFlatHashMap");
+  if (alone > 0 && unordered_map > 0) {
+    std::cout << "LoadZipCode alone, speedup unordered_map " << unordered_map / alone << '\n';
+  }
+  if (host > 0 && unordered_map > 0) {
+    std::cout << "speedup unordered_map " << unordered_map / host << '\n';
+  }
+  if (host > 0 && flat_hash_map > 0) {
+    std::cout << "speedup flat_hash_map " << flat_hash_map / host << '\n';
   }
   return 0;
 }

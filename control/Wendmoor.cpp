@@ -12,11 +12,13 @@ constexpr wchar_t kEntry[] = L"StateAbbreviated";
 // A null BSTR is the empty text.
 TextView ViewOf(BSTR text) { return {reinterpret_cast<const char16_t*>(text), SysStringLen(text)}; }
 
-// Hands the caller a copy of what `member` of the lookup returns.
-HRESULT ReturnText(const ZipLookup& lookup, Text (ZipLookup::*member)() const, BSTR* result) {
+// Hands the caller its own copy of what `member` of the lookup shows: the one copy on the way.
+template <class Shown>
+HRESULT ReturnText(const ZipLookup& lookup, Shown (ZipLookup::*member)() const, BSTR* result) {
   return Guard([&] {
     Out(result);
-    const Text text = (lookup.*member)();
+    const Shown shown = (lookup.*member)();
+    const TextView text = shown;
     *result = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), text.size());
     if (!*result) throw ComError{E_OUTOFMEMORY};
   });

@@ -23,10 +23,10 @@ std::int32_t ToInteger(TextView text) {
   return static_cast<std::int32_t>(value);
 }
 
-Text ToText(std::int16_t value) {
-  char digits[6];  // "-32768"
+DecimalText::DecimalText(std::int16_t value) {
+  char digits[kLongest];
   char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  return {digits, end};
+  size_ = static_cast<std::size_t>(std::copy(std::begin(digits), end, digits_) - digits_);
 }
 
 }  // namespace wendmoor

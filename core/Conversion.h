@@ -1,6 +1,7 @@
 // Between text and numbers, without regard to any locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 
@@ -40,7 +41,23 @@ constexpr TextView TrimBlanks(TextView text) {
 //   ToInteger(u"2147483648")  // overflow
 std::int32_t ToInteger(TextView text);
 
-// ToText(516) is u"516".
-Text ToText(std::int16_t value);
+// The decimal text of a 16-bit number, held in the object itself, so making one never allocates.
+//
+//   const DecimalText text(516);
+//   TextView(text)  // u"516"
+class DecimalText {
+ public:
+  explicit DecimalText(std::int16_t value);
+
+  // The view lives as long as the object, so a temporary gives none.
+  operator TextView() const& { return {digits_, size_}; }
+  operator TextView() const&& = delete;
+
+ private:
+  static constexpr std::size_t kLongest = 6;  // "-32768"
+
+  char16_t digits_[kLongest];
+  std::size_t size_;
+};
 
 }  // namespace wendmoor

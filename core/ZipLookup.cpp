@@ -35,11 +35,9 @@ void ZipLookup::LoadZipCode(TextView ZipCode) {
   }
 }
 
-Text ZipLookup::State() const {
-  return state_abbreviated_ == kTrue ? result_.State : Text(SpellOutState(result_.State));
+TextView ZipLookup::State() const {
+  return state_abbreviated_ == kTrue ? TextView(result_.State) : SpellOutState(result_.State);
 }
-
-Text ZipLookup::AreaCode() const { return ToText(result_.AreaCode); }
 
 void ZipLookup::SetStateAbbreviated(Boolean New_StateAbbreviated) {
   state_abbreviated_ = New_StateAbbreviated;

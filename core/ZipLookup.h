@@ -2,15 +2,21 @@
 //
 //   wendmoor::ZipLookup lookup;
 //   lookup.LoadZipCode(u"00501");
-//   lookup.City();      // u"Holtsville"
-//   lookup.State();     // u"New York"
-//   lookup.AreaCode();  // u"516"
+//   lookup.City();   // u"Holtsville"
+//   lookup.State();  // u"New York"
+//   const wendmoor::DecimalText area_code = lookup.AreaCode();
+//   wendmoor::TextView(area_code);  // u"516"
+//
+// The getters copy nothing: City and State are views of the stored text and of the state names,
+// which hold until the next LoadZipCode, and AreaCode gives its digits by value. A caller that
+// keeps a text copies it, as the control does into the string that it hands out.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "core/Conversion.h"
 #include "core/Text.h"
 
 namespace wendmoor {
@@ -42,13 +48,13 @@ class ZipLookup {
   // the result as it was.
   void LoadZipCode(TextView ZipCode);
 
-  Text City() const { return result_.City; }
+  TextView City() const { return result_.City; }
 
   // The two-letter code when StateAbbreviated is exactly kTrue, otherwise the state's name.
-  Text State() const;
+  TextView State() const;
 
   // Decimal text: "0" where the directory has no area code.
-  Text AreaCode() const;
+  DecimalText AreaCode() const { return DecimalText(result_.AreaCode); }
 
   Boolean StateAbbreviated() const { return state_abbreviated_; }
 

@@ -19,7 +19,8 @@ inline std::string Narrow(TextView text) {
 
 // All that a host can read, as "city|state|area code".
 inline std::string Answer(const ZipLookup& lookup) {
-  return Narrow(lookup.City() + u'|' + lookup.State() + u'|' + lookup.AreaCode());
+  const DecimalText area_code = lookup.AreaCode();
+  return Narrow(lookup.City()) + '|' + Narrow(lookup.State()) + '|' + Narrow(area_code);
 }
 
 inline ZipLookup AbbreviatingLookup() {

@@ -66,7 +66,7 @@ TEST_CASE("every five-digit text gives its listed city, its state and its area c
   }
 }
 
-TEST_CASE("once it has held the longest name, a lookup allocates nothing") {
+TEST_CASE("once it has held the longest name, neither a lookup nor its getters allocate") {
   std::vector<Text> texts;
   texts.reserve(100'000);
   for (int code = 0; code < 100'000; ++code) texts.push_back(Wide(FiveDigits(code)));
@@ -74,9 +74,18 @@ TEST_CASE("once it has held the longest name, a lookup allocates nothing") {
   for (const Text& text : texts) lookup.LoadZipCode(text);
 
   const std::size_t before = Allocations();
-  for (const Text& text : texts) lookup.LoadZipCode(text);
+  std::size_t characters = 0;
+  for (const Boolean abbreviated : {kFalse, kTrue}) {
+    lookup.RestoreStateAbbreviated(abbreviated);
+    for (const Text& text : texts) {
+      lookup.LoadZipCode(text);
+      const DecimalText area_code = lookup.AreaCode();
+      characters += lookup.City().size() + lookup.State().size() + TextView(area_code).size();
+    }
+  }
   const std::size_t allocated = Allocations() - before;
   CHECK(allocated == 0);
+  CHECK(characters > 2 * 100'000);
 }
 
 TEST_CASE("every state but the military mail spells out, each under a name of its own") {
@@ -85,7 +94,7 @@ TEST_CASE("every state but the military mail spells out, each under a name of it
   for (const auto& [text, city] : CityList()) {
     lookup.LoadZipCode(Wide(text));
     REQUIRE(lookup.State().empty() == (city == "Apo" || city == "Fpo"));
-    if (!lookup.State().empty()) names.insert(lookup.State());
+    if (!lookup.State().empty()) names.emplace(lookup.State());
   }
   CHECK(names.size() == 59);
 }

@@ -115,6 +115,17 @@ TEST_CASE("only -1 abbreviates the state") {
   }
 }
 
+TEST_CASE("a number's decimal text fills its buffer at most") {
+  const struct {
+    std::int16_t value;
+    const char* text;
+  } cases[] = {{0, "0"}, {516, "516"}, {32767, "32767"}, {-1, "-1"}, {-32768, "-32768"}};
+  for (const auto& row : cases) {
+    const DecimalText text(row.value);
+    CHECK(Narrow(text) == row.text);
+  }
+}
+
 TEST_CASE("setting StateAbbreviated notifies once, and keeps the value if that fails") {
   std::vector<Text> names;
   ZipLookup lookup([&](TextView name) {
