@@ -280,8 +280,16 @@ TEST_CASE_FIXTURE(About, "the link has a tooltip, opens the address and leaves t
   Show([&](HWND dialog) {
     HWND tooltip = nullptr;
     const RECT link = ScreenRect(Link(dialog));
-    SetCursorPos(link.left + 40, link.top + 8);
+    const POINT over = {link.left + 40, link.top + 8};
+    // From off the link, so that the tooltip sees the pointer arrive even where an earlier test
+    // left it on the same spot.
+    SetCursorPos(0, 0);
     REQUIRE(Eventually([&] {
+      // Put back where a late report from the display may have moved it.
+      POINT cursor = {};
+      if (GetCursorPos(&cursor) && (cursor.x != over.x || cursor.y != over.y)) {
+        SetCursorPos(over.x, over.y);
+      }
       tooltip = FindWindowW(TOOLTIPS_CLASSW, nullptr);
       return IsWindowVisible(tooltip);
     }));
