@@ -8,6 +8,26 @@ namespace {
 
 constexpr int kBorder = 1;  // Pixels.
 
+// Of `count` pixels spread from `start` to `end` on the target, the whole ones that reach into
+// what it shows from `low` to `high`, and where they go.
+struct Span {
+  int first;
+  int count;
+  LONG start;
+  LONG size;
+};
+
+Span Visible(LONG start, LONG end, LONG low, LONG high, int count) {
+  const double scale = (static_cast<double>(end) - start) / count;  // Negative when upside down.
+  const double from = (low - start) / scale;
+  const double to = (high - start) / scale;
+  const auto pixel = [&](double at) { return static_cast<int>(std::clamp(at, 0.0, 1.0 * count)); };
+  const int first = pixel(std::floor(std::min(from, to)));
+  const int last = pixel(std::ceil(std::max(from, to)));
+  return {first, last - first, static_cast<LONG>(std::lround(start + first * scale)),
+          static_cast<LONG>(std::lround((last - first) * scale))};
+}
+
 }  // namespace
 
 PictureBox::PictureBox(TwipSize size) : pixels_{ToPixels(size.width), ToPixels(size.height)} {
@@ -54,26 +74,6 @@ TwipSize PictureBox::Measure(std::wstring_view text) const {
 void PictureBox::Print(float x, float y, std::wstring_view text) {
   CheckWin32(
       TextOutW(dc_.get(), ToPixels(x), ToPixels(y), text.data(), static_cast<int>(text.size())));
-}
-
-// Of `count` pixels spread from `start` to `end` on the target, the whole ones that reach into
-// what it shows from `low` to `high`, and where they go.
-struct Span {
-  int first;
-  int count;
-  LONG start;
-  LONG size;
-};
-
-Span Visible(LONG start, LONG end, LONG low, LONG high, int count) {
-  const double scale = (static_cast<double>(end) - start) / count;  // Negative when upside down.
-  const double from = (low - start) / scale;
-  const double to = (high - start) / scale;
-  const auto pixel = [&](double at) { return static_cast<int>(std::clamp(at, 0.0, 1.0 * count)); };
-  const int first = pixel(std::floor(std::min(from, to)));
-  const int last = pixel(std::ceil(std::max(from, to)));
-  return {first, last - first, static_cast<LONG>(std::lround(start + first * scale)),
-          static_cast<LONG>(std::lround((last - first) * scale))};
 }
 
 void PictureBox::Show(HDC target, const RECTL& bounds) const {
