@@ -10,12 +10,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr DISPID kCity = 0x60030001;
-constexpr DISPID kAreaCode = 0x60030002;
-constexpr DISPID kState = 0x60030003;
-constexpr DISPID kLoadZipCode = 0x60030004;
-constexpr DISPID kStateAbbreviated = 0x68030000;
-
 class Automation : public Host {
  protected:
   HRESULT Invoke(DISPID id, std::vector<VARIANT> values = {}, WORD flags = DISPATCH_METHOD) {

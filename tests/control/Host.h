@@ -15,6 +15,13 @@ namespace wendmoor::test {
 
 using Bstr = Owned<BSTR, SysFreeString>;
 
+// The members' dispatch ids, spelled out, because hosts keep them: a changed id must fail a test.
+constexpr DISPID kCity = 0x60030001;
+constexpr DISPID kAreaCode = 0x60030002;
+constexpr DISPID kState = 0x60030003;
+constexpr DISPID kLoadZipCode = 0x60030004;
+constexpr DISPID kStateAbbreviated = 0x68030000;
+
 std::string Narrow(std::wstring_view text);
 std::string Take(BSTR text);  // Narrows and frees.
 std::string Describe(const RECT& rect);

@@ -15,12 +15,6 @@
 namespace wendmoor::test {
 namespace {
 
-constexpr DISPID kCity = 0x60030001;
-constexpr DISPID kAreaCode = 0x60030002;
-constexpr DISPID kState = 0x60030003;
-constexpr DISPID kLoadZipCode = 0x60030004;
-constexpr DISPID kStateAbbreviated = 0x68030000;
-
 // An object whose default value is a text, as a script's object may be.
 struct TextObject : Counted<IDispatch> {
   explicit TextObject(const wchar_t* text) : value(text) {}
@@ -248,6 +242,7 @@ class ArgumentMaker {
                                        0x7F,
                                        VT_ARRAY | VT_I4,
                                        VT_ARRAY | VT_VARIANT};
+  static constexpr LONG kNumbers[] = {10021, 60601, 501, -10021};
   static constexpr const wchar_t* kTexts[] = {L"10021",       L" 60601 ",     L"12abc", L"",
                                               L"99999999999", L"-5",          L"00501", L"ab",
                                               L"1e3",         L"\u0661\u0660"};
@@ -268,7 +263,7 @@ class ArgumentMaker {
       case VT_R8:
       case VT_DATE: value.dblVal = Pick(doubles); break;
       case VT_I4:
-        if (Chance(2)) value.lVal = Pick({10021L, 60601L, 501L, -10021L});
+        if (Chance(2)) value.lVal = Pick(kNumbers);
         break;
       case VT_BSTR:
         value.bstrVal = Chance(8) ? nullptr : texts_.emplace_back(SysAllocString(Pick(kTexts)));
@@ -286,11 +281,6 @@ class ArgumentMaker {
       default: break;
     }
     value.vt = type;
-  }
-
-  template <class T>
-  T Pick(std::initializer_list<T> items) {
-    return items.begin()[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(random_)];
   }
 
   std::mt19937& random_;
