@@ -59,6 +59,13 @@ class ComObject : protected ModuleLock, public Pieces... {
   std::atomic<ULONG> references_ = 0;
 };
 
+// To hold across any call out to a host, which may release the object meanwhile: the object then
+// goes only once the host's call into it has returned, and the library stays loaded until then.
+template <class Interface>
+[[nodiscard]] ComPtr<Interface> KeepAlive(Interface* object) {
+  return object;
+}
+
 template <class Object, class... Arguments>
 ComPtr<Object> Make(Arguments&&... arguments) {
   return new Object(std::forward<Arguments>(arguments)...);

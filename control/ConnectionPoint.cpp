@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "control/ComObject.h"
 #include "control/Enumerator.h"
 
 namespace wendmoor {
@@ -28,7 +29,10 @@ HRESULT ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer**
       [&] { return ComPtr<IConnectionPointContainer>(&container_).CopyTo(&Out(container)); });
 }
 
+// Asking a sink for its interface, taking a reference to it and letting go of one all run the
+// host's code, which may release the control and us with it.
 HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
+  const auto self = KeepAlive(this);
   return Guard([&] {
     Out(cookie);
     ComPtr<IUnknown> outgoing;
@@ -40,6 +44,7 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
 }
 
 HRESULT ConnectionPoint::Unadvise(DWORD cookie) {
+  const auto self = KeepAlive(this);
   const auto connection = Find(cookie);
   if (connection == connections_.end()) return CONNECT_E_NOCONNECTION;
   const ComPtr<IUnknown> sink = connection->sink;  // Dies after the list is in order again.
@@ -48,6 +53,7 @@ HRESULT ConnectionPoint::Unadvise(DWORD cookie) {
 }
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections) {
+  const auto self = KeepAlive(this);
   return Guard([&] {
     Out(connections);
     *connections = Make<Enumerator<IEnumConnections, Connection, HandOut>>(connections_).Detach();

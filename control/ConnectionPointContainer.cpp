@@ -24,7 +24,11 @@ HRESULT ConnectionPointContainer::EnumConnectionPoints(IEnumConnectionPoints** p
 
 HRESULT ConnectionPointContainer::FindConnectionPoint(REFIID iid, IConnectionPoint** point) {
   for (ConnectionPoint* candidate : Points()) {
-    if (candidate->iid() == iid) return Guard([&] { Out(point) = HandOut(candidate); });
+    if (candidate->iid() != iid) continue;
+    return Guard([&] {
+      Out(point);
+      *point = HandOut(candidate);
+    });
   }
   return Refuse(point, CONNECT_E_NOCONNECTION);
 }

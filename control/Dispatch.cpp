@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "control/ComObject.h"
 #include "control/Errors.h"
 #include "control/Module.h"
 #include "control/Variant.h"
@@ -97,6 +98,9 @@ HRESULT Dispatch::GetIDsOfNames(REFIID reserved, LPOLESTR* names, UINT count, LC
 HRESULT Dispatch::Invoke(DISPID id, REFIID reserved, LCID /*locale*/, WORD flags,
                          DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
                          UINT* bad_argument) {
+  // Converting an object fetches its value, and the member may call out too: either may be a
+  // host's code that releases us, and the type information with us.
+  const auto self = KeepAlive(static_cast<_Wendmoor*>(this));
   return Guard([&] {
     if (reserved != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
     if (!IsWhole(arguments)) return E_INVALIDARG;
@@ -119,9 +123,6 @@ HRESULT Dispatch::Invoke(DISPID id, REFIID reserved, LCID /*locale*/, WORD flags
     }
     DISPPARAMS passed = {converted.data(), arguments->rgdispidNamedArgs, arguments->cArgs,
                          arguments->cNamedArgs};
-
-    // The member may call out to a host that releases us, and the type information with us.
-    const ComPtr<_Wendmoor> self(this);
     return DispInvoke(self.Get(), TypeInfo().Get(), id, static_cast<WORD>(member->kind), &passed,
                       result, exception, bad_argument);
   });

@@ -5,18 +5,23 @@
 #include <cstring>
 
 #include "Wendlore.h"
+#include "control/ComObject.h"
 #include "control/Errors.h"
 #include "control/Module.h"
 #include "control/Variant.h"
 
 namespace wendmoor {
 
+// Taking a reference to a site or a sink, or letting go of one, runs the host's code, which may
+// release the control.
 HRESULT OleObject::SetClientSite(IOleClientSite* site) {
+  const auto self = KeepAlive(this);
   site_ = ComPtr<IOleClientSite>(site);
   return S_OK;
 }
 
 HRESULT OleObject::GetClientSite(IOleClientSite** site) {
+  const auto self = KeepAlive(this);
   return Guard([&] { return site_.CopyTo(&Out(site)); });
 }
 
@@ -75,6 +80,7 @@ HRESULT OleObject::GetExtent(DWORD aspect, SIZEL* extent) {
 }
 
 HRESULT OleObject::Advise(IAdviseSink* sink, DWORD* cookie) {
+  const auto self = KeepAlive(this);
   return Guard([&] {
     Out(cookie);
     return sink ? AdviseHolder()->Advise(sink, cookie) : E_INVALIDARG;
@@ -82,10 +88,12 @@ HRESULT OleObject::Advise(IAdviseSink* sink, DWORD* cookie) {
 }
 
 HRESULT OleObject::Unadvise(DWORD cookie) {
+  const auto self = KeepAlive(this);
   return Guard([&] { return AdviseHolder()->Unadvise(cookie); });
 }
 
 HRESULT OleObject::EnumAdvise(IEnumSTATDATA** sinks) {
+  const auto self = KeepAlive(this);
   return Guard([&] {
     Out(sinks);
     return AdviseHolder()->EnumAdvise(sinks);

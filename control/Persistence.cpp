@@ -1,56 +1,62 @@
 #include "control/Persistence.h"
 
 #include "Wendlore.h"
+#include "control/ComObject.h"
 #include "control/Errors.h"
 
 namespace wendmoor {
+
+template <class Body>
+HRESULT Persistence::Run(const Body& body) {
+  const auto self = KeepAlive(static_cast<IPersistStreamInit*>(this));
+  return Guard(body);
+}
 
 HRESULT Persistence::GetClassID(CLSID* clsid) {
   return Guard([&] { Out(clsid) = CLSID_Wendmoor; });
 }
 
 HRESULT Persistence::InitNew() {
-  return Guard([&] {
-    RefuseIfStarted();
-    UserControl_InitProperties();
-    Started();
-  });
+  return Run([&] { StartWith([&] { UserControl_InitProperties(); }); });
 }
 
 HRESULT Persistence::Load(IPropertyBag* bag, IErrorLog* log) {
-  return Guard([&] { LoadFrom(ContainerBag(Required(bag), log)); });
+  return Run([&] { LoadFrom(ContainerBag(Required(bag), log)); });
 }
 
 HRESULT Persistence::Save(IPropertyBag* bag, BOOL clear_dirty, BOOL /*save_all*/) {
-  return Guard([&] { SaveTo(ContainerBag(Required(bag), nullptr), clear_dirty); });
+  return Run([&] { SaveTo(ContainerBag(Required(bag), nullptr), clear_dirty); });
 }
 
 HRESULT Persistence::Load(IStream* stream) {
-  return Guard([&] { LoadFrom(StreamBag(Required(stream))); });
+  return Run([&] { LoadFrom(StreamBag(Required(stream))); });
 }
 
 HRESULT Persistence::Save(IStream* stream, BOOL clear_dirty) {
-  return Guard([&] { SaveTo(StreamBag(Required(stream)), clear_dirty); });
+  return Run([&] { SaveTo(StreamBag(Required(stream)), clear_dirty); });
 }
 
 HRESULT Persistence::GetSizeMax(ULARGE_INTEGER* size) {
   return Guard([&] { Out(size).QuadPart = sizeof(StreamBag::Record); });
 }
 
-void Persistence::RefuseIfStarted() const {
-  if (started_) throw ComError{E_UNEXPECTED};
-}
-
-// Not before the properties are in: a container may try again after a failed load.
-void Persistence::Started() {
-  started_ = true;
+// Started only once the properties are in: a container may try again after a failed load.
+template <class Body>
+void Persistence::StartWith(const Body& read_properties) {
+  if (start_ != Start::kNone) throw ComError{E_UNEXPECTED};
+  start_ = Start::kUnderWay;
+  try {
+    read_properties();
+  } catch (...) {
+    start_ = Start::kNone;
+    throw;
+  }
+  start_ = Start::kDone;
   dirty_ = false;
 }
 
 void Persistence::LoadFrom(PropertyBag&& bag) {
-  RefuseIfStarted();
-  UserControl_ReadProperties(bag);
-  Started();
+  StartWith([&] { UserControl_ReadProperties(bag); });
 }
 
 void Persistence::SaveTo(PropertyBag&& bag, bool clear_dirty) {

@@ -31,13 +31,20 @@ class Persistence : public IPersistPropertyBag, public IPersistStreamInit {
   void MarkDirty() { dirty_ = true; }
 
  private:
-  // An instance starts once, as new or from what was saved: E_UNEXPECTED after that.
-  void RefuseIfStarted() const;
-  void Started();
+  enum class Start { kNone, kUnderWay, kDone };
+
+  // Runs the body of a method that calls out to the host's bag or stream, which may release us.
+  template <class Body>
+  HRESULT Run(const Body& body);
+
+  // An instance starts once, as new or from what was saved: E_UNEXPECTED after that, and while
+  // it starts, when a bag that it reads from asks for another start.
+  template <class Body>
+  void StartWith(const Body& read_properties);
   void LoadFrom(PropertyBag&& bag);
   void SaveTo(PropertyBag&& bag, bool clear_dirty);
 
-  bool started_ = false;
+  Start start_ = Start::kNone;
   bool dirty_ = false;
 };
 

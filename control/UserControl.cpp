@@ -24,7 +24,7 @@ HRESULT UserControl::QueryInterface(REFIID iid, void** object) {
 }
 
 HRESULT UserControl::Close(DWORD save_option) {
-  const auto self = KeepAlive();
+  const auto self = KeepAlive(this);
   // The container closes us whatever it makes of this request; if it saved nothing we stay dirty.
   if (save_option != OLECLOSE_NOSAVE && IsDirty() == S_OK && site()) site()->SaveObject();
   SendOnClose();
@@ -33,6 +33,7 @@ HRESULT UserControl::Close(DWORD save_option) {
 }
 
 HRESULT UserControl::OnAmbientPropertyChange(DISPID ambient) {
+  const auto self = KeepAlive(this);
   // The face comes and goes with the user mode. DISPID_UNKNOWN stands for any ambient.
   if (ambient == DISPID_AMBIENT_USERMODE || ambient == DISPID_UNKNOWN) SendOnViewChange();
   return S_OK;

@@ -28,9 +28,6 @@ class UserControl : public ComObject<Dispatch, ClassInfo, OleObject, OleControl,
   // Marks the control dirty and notifies the container. Throws if a sink fails.
   void PropertyChanged(DISPID property);
 
-  // To hold across any call during which the host might release the control.
-  ComPtr<UserControl> KeepAlive() { return this; }
-
  private:
   bool IsVisible() const final { return InDesigner(); }
   void OnLastRelease() final { ReleaseContainer(); }

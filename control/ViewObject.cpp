@@ -1,5 +1,6 @@
 #include "control/ViewObject.h"
 
+#include "control/ComObject.h"
 #include "control/Errors.h"
 
 namespace wendmoor {
@@ -13,7 +14,7 @@ HRESULT ViewObject::Draw(DWORD aspect, LONG /*index*/, void* /*aspect_info*/,
     CheckAspect(aspect);
     if (!target || !bounds) throw ComError{E_INVALIDARG};
     if (bounds->left == bounds->right || bounds->top == bounds->bottom) return;
-    const ComPtr<IViewObject> self(this);  // IsVisible asks the container.
+    const auto self = KeepAlive(this);  // IsVisible asks the container.
     if (IsVisible()) UserControl_Paint(target, *bounds);
   });
 }
@@ -34,7 +35,7 @@ HRESULT ViewObject::Freeze(DWORD aspect, LONG /*index*/, void* /*aspect_info*/, 
 
 HRESULT ViewObject::SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) {
   if (sink && !(aspects & DVASPECT_CONTENT)) return DV_E_DVASPECT;
-  const ComPtr<IViewObject> self(this);
+  const auto self = KeepAlive(this);
   advise_flags_ = flags;
   sink_ = ComPtr<IAdviseSink>(sink);
   if (flags & ADVF_PRIMEFIRST) SendOnViewChange();
@@ -42,6 +43,7 @@ HRESULT ViewObject::SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) {
 }
 
 HRESULT ViewObject::GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** sink) {
+  const auto self = KeepAlive(this);  // The sink's AddRef is the host's code.
   if (aspects) *aspects = sink_ ? DVASPECT_CONTENT : 0;
   if (flags) *flags = sink_ ? advise_flags_ : 0;
   return sink ? sink_.CopyTo(sink) : S_OK;

@@ -44,7 +44,7 @@ HRESULT Wendmoor::LoadZipCode(BSTR* ZipCode) {
 }
 
 HRESULT Wendmoor::ShowAboutDialog() {
-  const auto self = KeepAlive();
+  const auto self = KeepAlive(this);
   return Guard(dlgAbout::ShowModal);
 }
 
@@ -53,7 +53,7 @@ HRESULT Wendmoor::get_StateAbbreviated(VARIANT_BOOL* result) {
 }
 
 HRESULT Wendmoor::put_StateAbbreviated(VARIANT_BOOL New_StateAbbreviated) {
-  const auto self = KeepAlive();
+  const auto self = KeepAlive(this);
   return Guard([&] { lookup_.SetStateAbbreviated(New_StateAbbreviated); });
 }
 

@@ -1,9 +1,12 @@
 // The container's side of the protocol: objects that live on a test's stack and record the calls.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/control/Host.h"
@@ -102,17 +105,82 @@ struct PropertySink : Counted<IPropertyNotifySink> {
   std::function<HRESULT()> on_changed = [] { return S_OK; };
 };
 
+// An object whose default value is what `value` gives, as a script's object may have one; without
+// `value` it has none.
+struct ValueObject : Counted<IDispatch> {
+  ValueObject() = default;
+  explicit ValueObject(std::function<HRESULT(VARIANT&)> given) : value(std::move(given)) {}
+
+  STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
+                      UINT*) override {
+    if (id != DISPID_VALUE || !result || !value) return DISP_E_MEMBERNOTFOUND;
+    return value(*result);
+  }
+
+  std::function<HRESULT(VARIANT&)> value;
+};
+
+// A value that gives `text`, a new copy each time.
+inline std::function<HRESULT(VARIANT&)> Giving(const wchar_t* text) {
+  return [text](VARIANT& result) {
+    result.vt = VT_BSTR;
+    result.bstrVal = SysAllocString(text);
+    return S_OK;
+  };
+}
+
 struct Bag : Counted<IPropertyBag> {
   STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog*) override {
+    on_call();
     if (FAILED(failure)) return failure;
     return entries.contains(name) ? VariantCopy(value, &entries[name]) : E_INVALIDARG;
   }
   STDMETHODIMP Write(LPCOLESTR name, VARIANT* value) override {
+    on_call();
     return FAILED(failure) ? failure : VariantCopy(&entries[name], value);
   }
 
   std::map<std::wstring, Variant> entries;
   HRESULT failure = S_OK;
+  std::function<void()> on_call = [] {};
+};
+
+// A stream over `bytes` that reads from the start and writes at the end.
+struct Stream : Counted<IStream> {
+  explicit Stream(std::string given = {}) : bytes(std::move(given)) {}
+
+  STDMETHODIMP Read(void* into, ULONG size, ULONG* read) override {
+    on_call();
+    const ULONG count = std::min<ULONG>(size, bytes.size() - position);
+    std::memcpy(into, bytes.data() + position, count);
+    position += count;
+    if (read) *read = count;
+    return count == size ? S_OK : S_FALSE;
+  }
+  STDMETHODIMP Write(const void* from, ULONG size, ULONG* written) override {
+    on_call();
+    bytes.append(static_cast<const char*>(from), size);
+    if (written) *written = size;
+    return S_OK;
+  }
+  STDMETHODIMP Seek(LARGE_INTEGER, DWORD, ULARGE_INTEGER*) override { return E_NOTIMPL; }
+  STDMETHODIMP SetSize(ULARGE_INTEGER) override { return E_NOTIMPL; }
+  STDMETHODIMP CopyTo(IStream*, ULARGE_INTEGER, ULARGE_INTEGER*, ULARGE_INTEGER*) override {
+    return E_NOTIMPL;
+  }
+  STDMETHODIMP Commit(DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP Revert() override { return E_NOTIMPL; }
+  STDMETHODIMP LockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP UnlockRegion(ULARGE_INTEGER, ULARGE_INTEGER, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP Stat(STATSTG*, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP Clone(IStream**) override { return E_NOTIMPL; }
+
+  std::string bytes;
+  std::size_t position = 0;
+  std::function<void()> on_call = [] {};
 };
 
 inline ComPtr<IConnectionPoint> PointOf(const ComPtr<_Wendmoor>& control, REFIID iid) {

@@ -186,6 +186,9 @@ TEST_CASE_FIXTURE(Host, "connection points refuse what is not theirs") {
   const auto container = QueryFor<IConnectionPointContainer>(control);
   auto* none = Garbage<IConnectionPoint>();
   CHECK((container->FindConnectionPoint(IID_IStream, &none) == CONNECT_E_NOCONNECTION && !none));
+  // Nor may it keep a reference for a point that it could not hand out: the host sees that the
+  // library cannot unload.
+  CHECK(container->FindConnectionPoint(IID_IPropertyNotifySink, nullptr) == E_POINTER);
 
   const auto point = PointOf(control, IID_IPropertyNotifySink);
   DWORD cookie = 7;
