@@ -113,13 +113,12 @@ bool OleObject::InDesigner() const {
   if (!site_ || FAILED(site().As(&ambients))) return false;
   DISPPARAMS no_arguments = {};
   Variant user_mode;
-  if (FAILED(ambients->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, LOCALE_USER_DEFAULT,
-                              DISPATCH_PROPERTYGET, &no_arguments, &user_mode, nullptr, nullptr)) ||
-      user_mode.vt == VT_EMPTY) {
-    return false;
-  }
+  const HRESULT result =
+      ambients->Invoke(DISPID_AMBIENT_USERMODE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET,
+                       &no_arguments, &user_mode, nullptr, nullptr);
   try {
-    return !ToBoolean(user_mode);
+    Adopt(user_mode);
+    return SUCCEEDED(result) && user_mode.vt != VT_EMPTY && !ToBoolean(user_mode);
   } catch (const ComError&) {
     return false;  // A container whose user mode makes no sense is not a designer.
   }

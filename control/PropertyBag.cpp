@@ -11,6 +11,7 @@ static_assert(sizeof(StreamBag::Record) == 8);
 Variant ContainerBag::ReadProperty(const wchar_t* name, Variant default_value) {
   Variant value;  // Empty, which asks for the entry in whatever type the bag holds it.
   const HRESULT result = bag_.Read(name, &value, log_);
+  Adopt(value);
   if (result == E_INVALIDARG) return default_value;  // How a bag says "no such entry".
   Check(result);
   return value;

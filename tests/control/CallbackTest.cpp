@@ -22,14 +22,6 @@ Interface& Raw(IUnknown& control) {
   return *raw;
 }
 
-HRESULT InvokeWith(IUnknown& control, DISPID id, WORD flags, VARIANT argument) {
-  DISPID put = DISPID_PROPERTYPUT;
-  DISPPARAMS arguments = {&argument, flags == DISPATCH_PROPERTYPUT ? &put : nullptr, 1,
-                          flags == DISPATCH_PROPERTYPUT ? 1U : 0U};
-  return Raw<IDispatch>(control).Invoke(id, IID_NULL, 0, flags, &arguments, nullptr, nullptr,
-                                        nullptr);
-}
-
 // A property sink that runs `on_query` when the control asks it for its interface.
 struct QueriedSink : PropertySink {
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
@@ -59,7 +51,8 @@ const struct {
          mischief();
          return Giving(L"60601")(result);
        });
-       return InvokeWith(control, kLoadZipCode, DISPATCH_METHOD, ObjectArgument(object));
+       return InvokeWith(Raw<IDispatch>(control), kLoadZipCode, DISPATCH_METHOD,
+                         ObjectArgument(object));
      }},
     {"the put of StateAbbreviated, with an object whose value is fetched",
      [](IUnknown& control, const Mischief& mischief) {
@@ -69,7 +62,8 @@ const struct {
          result.boolVal = VARIANT_FALSE;
          return S_OK;
        });
-       return InvokeWith(control, kStateAbbreviated, DISPATCH_PROPERTYPUT, ObjectArgument(object));
+       return InvokeWith(Raw<IDispatch>(control), kStateAbbreviated, DISPATCH_PROPERTYPUT,
+                         ObjectArgument(object));
      }},
     {"Advise, with a sink that is asked for its interface",
      [](IUnknown& control, const Mischief& mischief) {

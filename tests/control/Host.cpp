@@ -121,4 +121,11 @@ VARIANT_BOOL Abbreviated(const ComPtr<_Wendmoor>& control) {
   return value;
 }
 
+HRESULT InvokeWith(IDispatch& control, DISPID id, WORD flags, VARIANT argument) {
+  DISPID put = DISPID_PROPERTYPUT;
+  const bool is_put = flags == DISPATCH_PROPERTYPUT;
+  DISPPARAMS arguments = {&argument, is_put ? &put : nullptr, 1, is_put ? 1U : 0U};
+  return control.Invoke(id, IID_NULL, 0, flags, &arguments, nullptr, nullptr, nullptr);
+}
+
 }  // namespace wendmoor::test

@@ -87,4 +87,7 @@ HRESULT Load(const ComPtr<_Wendmoor>& control, std::string_view zip_code);
 std::string Answer(const ComPtr<_Wendmoor>& control);  // "city|state|area code"
 VARIANT_BOOL Abbreviated(const ComPtr<_Wendmoor>& control);
 
+// Through IDispatch, with one argument: a method's, or the value that a put gives.
+HRESULT InvokeWith(IDispatch& control, DISPID id, WORD flags, VARIANT argument);
+
 }  // namespace wendmoor::test

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <random>
 #include <set>
@@ -14,24 +15,6 @@
 // NOLINTBEGIN(readability-named-parameter)
 namespace wendmoor::test {
 namespace {
-
-// An object whose default value is a text, as a script's object may be.
-struct TextObject : Counted<IDispatch> {
-  explicit TextObject(const wchar_t* text) : value(text) {}
-
-  STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
-  STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  STDMETHODIMP Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS*, VARIANT* result, EXCEPINFO*,
-                      UINT*) override {
-    if (id != DISPID_VALUE || !value || !result) return DISP_E_MEMBERNOTFOUND;
-    result->vt = VT_BSTR;
-    result->bstrVal = SysAllocString(value);
-    return S_OK;
-  }
-
-  const wchar_t* value;
-};
 
 // Counts the blocks of the task allocator, where BSTRs live, that are allocated while it watches
 // and not yet freed. COM may hold it until the last of those blocks goes, so it outlives the tests.
@@ -97,9 +80,7 @@ class WindowWatch {
 class Hostile : public Host {
  protected:
   HRESULT LoadByDispatch(VARIANT argument) {
-    DISPPARAMS arguments = {&argument, nullptr, 1, 0};
-    return control->Invoke(kLoadZipCode, IID_NULL, 0, DISPATCH_METHOD, &arguments, nullptr, nullptr,
-                           nullptr);
+    return InvokeWith(*control.Get(), kLoadZipCode, DISPATCH_METHOD, argument);
   }
 
   std::string Everything() { return Answer(control) + '|' + std::to_string(Abbreviated(control)); }
@@ -119,8 +100,8 @@ VARIANT Double(double number) {
 }
 
 TEST_CASE_FIXTURE(Hostile, "an argument is made text before the lookup, and nothing leaks") {
-  TextObject chicago(L"60601");
-  TextObject valueless(nullptr);
+  ValueObject chicago(Giving(L"60601"));
+  ValueObject valueless;
   IDispatch* held = &chicago;
   const struct {
     const char* what;
@@ -140,6 +121,17 @@ TEST_CASE_FIXTURE(Hostile, "an argument is made text before the lookup, and noth
       {"an object without a value", Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &valueless; }),
        DISP_E_TYPEMISMATCH, "New York|New York|0"},
       {"Null", Of(VT_NULL, [](VARIANT&) {}), DISP_E_TYPEMISMATCH, "New York|New York|0"},
+      {"an object as another interface", Of(VT_UNKNOWN, [&](VARIANT& v) { v.punkVal = &chicago; }),
+       DISP_E_TYPEMISMATCH, "New York|New York|0"},
+      {"a decimal", Of(VT_DECIMAL, [](VARIANT& v) { v.decVal.Lo32 = 60601; }), S_OK,
+       "Chicago|Illinois|0"},
+      {"a decimal of more places than any has",
+       Of(VT_DECIMAL,
+          [](VARIANT& v) {
+            v.decVal.scale = 29;
+            v.decVal.Lo32 = 60601;
+          }),
+       E_INVALIDARG, "New York|New York|0"},
   };
   // Freed BSTRs would otherwise be kept for reuse, and look like a leak.
   Export<void WINAPI()>(GetModuleHandleW(L"oleaut32.dll"), "SetOaNoCache")();
@@ -156,12 +148,214 @@ TEST_CASE_FIXTURE(Hostile, "an argument is made text before the lookup, and noth
   CoRevokeMallocSpy();
 }
 
+// The ways in which the control converts a Variant from outside: each converts `object` and gives
+// what it changed.
+const struct {
+  const char* what;
+  std::function<HRESULT(const ComPtr<_Wendmoor>& control, IDispatch& object)> convert;
+  const char* converted;  // Answer, then StateAbbreviated, of a control that held "10021" and 7.
+} kConversions[] = {
+    {"LoadZipCode",
+     [](const ComPtr<_Wendmoor>& control, IDispatch& object) {
+       return InvokeWith(*control.Get(), kLoadZipCode, DISPATCH_METHOD,
+                         Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &object; }));
+     },
+     "Chicago|Illinois|0|7"},
+    {"the put of StateAbbreviated",
+     [](const ComPtr<_Wendmoor>& control, IDispatch& object) {
+       return InvokeWith(*control.Get(), kStateAbbreviated, DISPATCH_PROPERTYPUT,
+                         Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &object; }));
+     },
+     "New York|NY|0|-1"},
+    {"a bag's entry",
+     [](const ComPtr<_Wendmoor>& control, IDispatch& object) {
+       Bag bag;
+       Variant entry;
+       entry.vt = VT_DISPATCH;
+       entry.pdispVal = &object;
+       object.AddRef();
+       bag.Write(L"StateAbbreviated", &entry);
+       return QueryFor<IPersistPropertyBag>(control)->Load(&bag, nullptr);
+     },
+     "New York|NY|0|-1"},
+};
+
+// An array that does not say what it holds: its elements are both texts and Variants.
+SAFEARRAY* Unfreeable() {
+  static SAFEARRAY array = {.cDims = 1,
+                            .fFeatures = FADF_BSTR | FADF_VARIANT,
+                            .cbElements = sizeof(BSTR),
+                            .cLocks = 0,
+                            .pvData = nullptr,
+                            .rgsabound = {{.cElements = 1, .lLbound = 0}}};
+  return &array;
+}
+
+TEST_CASE_FIXTURE(Hostile,
+                  "an object's value is checked as any Variant from outside, and fetched "
+                  "at most a few deep") {
+  ValueObject chicago(Giving(L"60601"));
+  // A reference to a text, through a null pointer.
+  static VARIANT null_text = Of(VT_BSTR | VT_BYREF, [](VARIANT& v) { v.pbstrVal = nullptr; });
+  const struct {
+    const char* what;
+    std::function<HRESULT(VARIANT& result, IDispatch& self)> value;
+    HRESULT outcome;
+  } values[] = {
+      {"a text", [](VARIANT& result, IDispatch&) { return Giving(L"60601")(result); }, S_OK},
+      {"an object whose value is a text",
+       [&](VARIANT& result, IDispatch&) {
+         result = Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &chicago; });
+         chicago.AddRef();
+         return S_OK;
+       },
+       S_OK},
+      {"a reference to a null text",
+       [](VARIANT& result, IDispatch&) {
+         result = Of(VT_VARIANT | VT_BYREF, [](VARIANT& v) { v.pvarVal = &null_text; });
+         return S_OK;
+       },
+       E_INVALIDARG},
+      {"the object itself",
+       [](VARIANT& result, IDispatch& self) {
+         result = Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &self; });
+         self.AddRef();
+         return S_OK;
+       },
+       DISP_E_TYPEMISMATCH},
+      {"an array that cannot be freed",
+       [](VARIANT& result, IDispatch&) {
+         result = Of(VT_ARRAY | VT_BSTR, [](VARIANT& v) { v.parray = Unfreeable(); });
+         return S_OK;
+       },
+       E_INVALIDARG},
+      {"an error", [](VARIANT&, IDispatch&) { return E_FAIL; }, DISP_E_TYPEMISMATCH},
+  };
+  for (const auto& way : kConversions) {
+    for (const auto& row : values) {
+      CAPTURE(std::string(way.what));
+      CAPTURE(std::string(row.what));
+      ValueObject object;
+      object.value = [&](VARIANT& result) { return row.value(result, object); };
+      const auto converting = Create();
+      REQUIRE(Load(converting, "10021") == S_OK);
+      REQUIRE(converting->put_StateAbbreviated(7) == S_OK);
+      const std::string before = Answer(converting) + '|' + std::to_string(Abbreviated(converting));
+      CHECK(way.convert(converting, object) == row.outcome);
+      const std::string after = Answer(converting) + '|' + std::to_string(Abbreviated(converting));
+      CHECK(after == (row.outcome == S_OK ? way.converted : before));
+    }
+  }
+  CHECK(Unfreeable()->fFeatures == (FADF_BSTR | FADF_VARIANT));  // Left as it was given.
+}
+
+// A description of records that counts its references and does nothing else.
+struct RecordInfo : Counted<IRecordInfo> {
+  STDMETHODIMP RecordInit(PVOID) override { return E_NOTIMPL; }
+  STDMETHODIMP RecordClear(PVOID) override { return E_NOTIMPL; }
+  STDMETHODIMP RecordCopy(PVOID, PVOID) override { return E_NOTIMPL; }
+  STDMETHODIMP GetGuid(GUID*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetName(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetSize(ULONG*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetTypeInfo(ITypeInfo**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetField(PVOID, LPCOLESTR, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetFieldNoCopy(PVOID, LPCOLESTR, VARIANT*, PVOID*) override { return E_NOTIMPL; }
+  STDMETHODIMP PutField(ULONG, PVOID, LPCOLESTR, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP PutFieldNoCopy(ULONG, PVOID, LPCOLESTR, VARIANT*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetFieldNames(ULONG*, BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP_(BOOL) IsMatchingType(IRecordInfo*) override { return FALSE; }
+  STDMETHODIMP_(PVOID) RecordCreate() override { return nullptr; }
+  STDMETHODIMP RecordCreateCopy(PVOID, PVOID*) override { return E_NOTIMPL; }
+  STDMETHODIMP RecordDestroy(PVOID) override { return E_NOTIMPL; }
+};
+
+// A descriptor as a host may fill it in, with room for two dimensions, and for the description of
+// its records just ahead of it, where the platform looks for one.
+struct Descriptor {
+  Descriptor(USHORT features, ULONG element_size, ULONG count, void* data)
+      : array{.cDims = 1,
+              .fFeatures = features,
+              .cbElements = element_size,
+              .cLocks = 0,
+              .pvData = data,
+              .rgsabound = {{.cElements = count, .lLbound = 0}}} {}
+
+  IRecordInfo* record_info = nullptr;
+  SAFEARRAY array;
+  SAFEARRAYBOUND second_bound = {};
+};
+
+TEST_CASE_FIXTURE(Hostile, "an array reaches no platform routine unless its descriptor is sound") {
+  RecordInfo records;
+  wchar_t code[] = L"60601";
+  const auto bytes = [&](USHORT features = 0) {
+    return Descriptor(features, 1, sizeof code - sizeof code[0], code);
+  };
+  Descriptor two_dimensions = bytes();
+  two_dimensions.array.cDims = 2;
+  two_dimensions.second_bound.cElements = 1;
+  Descriptor two_kinds = bytes(FADF_RECORD | FADF_BSTR);
+  two_kinds.record_info = &records;
+  BSTR texts[] = {nullptr};
+  const char* const unchanged = "New York|New York|0|0";
+  const struct {
+    const char* what;
+    Descriptor descriptor;
+    VARTYPE type;
+    HRESULT outcome;  // Of LoadZipCode; no array converts to a Boolean.
+    const char* after;
+  } cases[] = {
+      {"bytes that spell a code", bytes(), VT_UI1, S_OK, "Chicago|Illinois|0|0"},
+      {"bytes that spell a code, with their type", bytes(FADF_HAVEVARTYPE), VT_UI1, S_OK,
+       "Chicago|Illinois|0|0"},
+      {"no bytes", Descriptor(0, 1, 0, nullptr), VT_UI1, S_OK, "||0|0"},
+      {"bytes without their data", Descriptor(0, 1, 10, nullptr), VT_UI1, E_INVALIDARG, unchanged},
+      {"bytes of two bytes each", Descriptor(0, 2, 5, code), VT_UI1, E_INVALIDARG, unchanged},
+      {"bytes in two dimensions", two_dimensions, VT_UI1, E_INVALIDARG, unchanged},
+      {"bytes that are records and texts too", two_kinds, VT_UI1, E_INVALIDARG, unchanged},
+      {"records without their description", Descriptor(FADF_RECORD, 4, 1, code), VT_RECORD,
+       DISP_E_TYPEMISMATCH, unchanged},
+      {"records that do not say so, without data", Descriptor(0, 4, 1, nullptr), VT_RECORD,
+       DISP_E_TYPEMISMATCH, unchanged},
+      {"texts", Descriptor(FADF_BSTR, sizeof(BSTR), 1, texts), VT_BSTR, DISP_E_TYPEMISMATCH,
+       unchanged},
+  };
+  for (const auto& row : cases) {
+    for (const VARTYPE reference : {VARTYPE{0}, VARTYPE{VT_BYREF}}) {
+      CAPTURE(std::string(row.what));
+      CAPTURE(reference);
+      Descriptor given = row.descriptor;
+      SAFEARRAY* pointer = &given.array;
+      VARIANT argument = {};
+      argument.vt = VT_ARRAY | row.type | reference;
+      if (reference) {
+        argument.pparray = &pointer;
+      } else {
+        argument.parray = pointer;
+      }
+      REQUIRE(Load(control, "10021") == S_OK);
+      CHECK(LoadByDispatch(argument) == row.outcome);
+      CHECK(Everything() == row.after);
+      CHECK(InvokeWith(*control.Get(), kStateAbbreviated, DISPATCH_PROPERTYPUT, argument) ==
+            DISP_E_TYPEMISMATCH);
+      CHECK(Abbreviated(control) == 0);
+      CHECK(std::memcmp(&given, &row.descriptor, sizeof given) == 0);
+      CHECK(records.references == 0);
+    }
+  }
+}
+
 // Arguments as a careless or hostile host builds them: any type, by value or by reference, in
-// chains of references to Variants that may loop or end in a null pointer.
+// chains of references to Variants that may loop or end in a null pointer, arrays whose
+// descriptors lie, and objects whose values are made alike, and which may release the control as
+// their value is fetched.
 class ArgumentMaker {
  public:
-  explicit ArgumentMaker(std::mt19937& random, IDispatch* object)
-      : random_(random), object_(object) {}
+  ArgumentMaker(std::mt19937& random, std::function<void()> release)
+      : random_(random), release_(std::move(release)) {
+    made_.value = [this](VARIANT& result) { return MadeValue(result); };
+    for (VARIANT*& value : made_values_) value = &(Node() = Make(3));
+  }
   ArgumentMaker(const ArgumentMaker&) = delete;
   ~ArgumentMaker() {
     for (BSTR text : texts_) SysFreeString(text);
@@ -201,7 +395,10 @@ class ArgumentMaker {
     for (BSTR text : texts_) {
       bytes.append(reinterpret_cast<const char*>(text), SysStringByteLen(text));
     }
-    return bytes;
+    for (const Array& array : arrays_) {
+      bytes.append(reinterpret_cast<const char*>(&array), sizeof array);
+    }
+    return bytes + std::to_string(records_.references);
   }
 
   bool Chance(int one_in) { return std::uniform_int_distribution(1, one_in)(random_) == 1; }
@@ -224,6 +421,8 @@ class ArgumentMaker {
                                        VT_BSTR,
                                        VT_BSTR,
                                        VT_DISPATCH,
+                                       VT_DISPATCH,
+                                       VT_DISPATCH,
                                        VT_ERROR,
                                        VT_BOOL,
                                        VT_UNKNOWN,
@@ -241,13 +440,69 @@ class ArgumentMaker {
                                        VT_LPSTR,
                                        0x7F,
                                        VT_ARRAY | VT_I4,
-                                       VT_ARRAY | VT_VARIANT};
+                                       VT_ARRAY | VT_VARIANT,
+                                       VT_ARRAY | VT_UI1,
+                                       VT_ARRAY | VT_UI1,
+                                       VT_ARRAY | VT_RECORD,
+                                       VT_ARRAY | VT_BSTR};
   static constexpr LONG kNumbers[] = {10021, 60601, 501, -10021};
   static constexpr const wchar_t* kTexts[] = {L"10021",       L" 60601 ",     L"12abc", L"",
                                               L"99999999999", L"-5",          L"00501", L"ab",
                                               L"1e3",         L"\u0661\u0660"};
 
+  // A descriptor with room for two dimensions and, just ahead of it, for a description of records.
+  // Its data, when it has any, holds all that the descriptor can claim.
+  struct Array {
+    IRecordInfo* record_info;
+    SAFEARRAY descriptor;
+    SAFEARRAYBOUND second_bound;
+    BYTE data[256];
+  };
+
   VARIANT& Node() { return nodes_.emplace_back(); }
+
+  SAFEARRAY* MakeArray() {
+    static constexpr USHORT kFeatures[] = {0,
+                                           FADF_HAVEVARTYPE,
+                                           FADF_RECORD,
+                                           FADF_BSTR,
+                                           FADF_VARIANT,
+                                           FADF_UNKNOWN,
+                                           FADF_HAVEIID,
+                                           FADF_STATIC};
+    static constexpr ULONG kSizes[] = {0, 1, 1, 2, 4, 16};
+    Array& array = arrays_.emplace_back();
+    std::memset(&array, 0, sizeof array);
+    for (int feature = 0; feature < 3; ++feature) array.descriptor.fFeatures |= Pick(kFeatures);
+    array.descriptor.cDims = static_cast<USHORT>(random_() % 3);
+    array.descriptor.cbElements = Pick(kSizes);
+    array.descriptor.rgsabound[0].cElements = random_() % 5;
+    array.second_bound.cElements = random_() % 5;
+    if (!Chance(3)) array.descriptor.pvData = array.data;
+    if (Chance(2)) array.record_info = &records_;
+    constexpr USHORT kPointers = FADF_BSTR | FADF_VARIANT | FADF_UNKNOWN | FADF_DISPATCH;
+    if (!(array.descriptor.fFeatures & kPointers) && Chance(2)) {
+      std::memcpy(array.data, L"60601", 10);
+    }
+    return &array.descriptor;
+  }
+
+  // Each fetch may give a new text, one of the values made up front, or the object itself, and
+  // may first release the control.
+  HRESULT MadeValue(VARIANT& result) {
+    if (Chance(8)) release_();
+    if (Chance(8)) return E_FAIL;
+    if (Chance(4)) return Giving(Pick(kTexts))(result);
+    if (Chance(8)) {
+      made_.AddRef();
+      result.vt = VT_DISPATCH;
+      result.pdispVal = &made_;
+      return S_OK;
+    }
+    result.vt = VT_VARIANT | VT_BYREF;
+    result.pvarVal = made_values_[random_() % std::size(made_values_)];
+    return S_OK;
+  }
 
   void Fill(VARIANT& value, VARTYPE type) {
     const double doubles[] = {60601,
@@ -269,7 +524,10 @@ class ArgumentMaker {
         value.bstrVal = Chance(8) ? nullptr : texts_.emplace_back(SysAllocString(Pick(kTexts)));
         break;
       case VT_DISPATCH:
-      case VT_UNKNOWN: value.pdispVal = Chance(3) ? nullptr : object_; break;
+      case VT_UNKNOWN: value.pdispVal = Chance(3) ? nullptr : Chance(2) ? &made_ : &chicago_; break;
+      case VT_ARRAY | VT_UI1:
+      case VT_ARRAY | VT_RECORD:
+      case VT_ARRAY | VT_BSTR: value.parray = Chance(8) ? nullptr : MakeArray(); break;
       case VT_RECORD:
       case VT_LPSTR:
       case VT_ARRAY | VT_I4:
@@ -284,9 +542,14 @@ class ArgumentMaker {
   }
 
   std::mt19937& random_;
-  IDispatch* object_;
+  std::function<void()> release_;
   std::deque<VARIANT> nodes_;  // Addresses that stay put.
+  std::deque<Array> arrays_;
   std::vector<BSTR> texts_;
+  RecordInfo records_;
+  ValueObject chicago_{Giving(L"60601")};
+  ValueObject made_;
+  VARIANT* made_values_[3] = {};
 };
 
 const std::set<HRESULT> kStandard = {S_OK,
@@ -305,7 +568,6 @@ const std::set<HRESULT> kStandard = {S_OK,
 
 TEST_CASE_FIXTURE(Hostile, "thousands of calls from a careless host crash and change nothing") {
   std::mt19937 random(20261230);
-  TextObject object(L"60601");
   const WindowWatch windows;
   const DISPID ids[] = {kCity,
                         kAreaCode,
@@ -328,24 +590,38 @@ TEST_CASE_FIXTURE(Hostile, "thousands of calls from a careless host crash and ch
                             0,
                             0xFFFF};
   const DISPID names[] = {DISPID_PROPERTYPUT, DISPID_PROPERTYPUT, 0, 1, -1, 7};
+  const DISPID converting[] = {kLoadZipCode, kStateAbbreviated};
   std::string before = Everything();
+  int releases = 0;
 
   for (int call = 0; call < 4000; ++call) {
     CAPTURE(call);
-    ArgumentMaker maker(random, &object);
-    const DISPID id = maker.Pick(ids);
-    const WORD flags = maker.Pick(all_flags);
+    ArgumentMaker maker(random, [&] {
+      if (!control) return;
+      control.Reset();
+      CHECK(!CanUnload());  // Not while the call runs.
+    });
+    // Half the calls are well formed but for their argument, which then always gets converted.
+    const bool well_formed = maker.Chance(2);
+    const DISPID id = well_formed ? maker.Pick(converting) : maker.Pick(ids);
+    const WORD flags = !well_formed              ? maker.Pick(all_flags)
+                       : id == kStateAbbreviated ? DISPATCH_PROPERTYPUT
+                                                 : DISPATCH_METHOD;
     // The About box would wait for a user: it is only ever given a surplus argument.
-    const UINT count = std::uniform_int_distribution<UINT>(id == DISPID_ABOUTBOX, 3)(random);
+    const UINT count =
+        well_formed ? 1 : std::uniform_int_distribution<UINT>(id == DISPID_ABOUTBOX, 3)(random);
     std::vector<VARIANT> values;
     for (UINT index = 0; index < count; ++index) values.push_back(maker.Make());
     std::vector<DISPID> named;
     for (UINT index = 0; index < count + maker.Chance(10); ++index)
-      named.push_back(maker.Pick(names));
-    const UINT named_count = std::uniform_int_distribution<UINT>(0, named.size())(random);
+      named.push_back(well_formed ? DISPID_PROPERTYPUT : maker.Pick(names));
+    const UINT named_count = well_formed
+                                 ? flags == DISPATCH_PROPERTYPUT
+                                 : std::uniform_int_distribution<UINT>(0, named.size())(random);
 
-    DISPPARAMS arguments = {maker.Chance(10) ? nullptr : values.data(),
-                            maker.Chance(10) ? nullptr : named.data(), count, named_count};
+    DISPPARAMS arguments = {!well_formed && maker.Chance(10) ? nullptr : values.data(),
+                            !well_formed && maker.Chance(10) ? nullptr : named.data(), count,
+                            named_count};
     Variant result;
     EXCEPINFO exception = {};
     UINT bad_argument = 0;
@@ -354,21 +630,29 @@ TEST_CASE_FIXTURE(Hostile, "thousands of calls from a careless host crash and ch
                                             values.size() * sizeof(VARIANT));
     };
     const std::string given = snapshot();
-    const HRESULT outcome =
-        control->Invoke(id, IID_NULL, 0, flags, maker.Chance(20) ? nullptr : &arguments,
-                        maker.Chance(4) ? nullptr : &result, maker.Chance(4) ? nullptr : &exception,
-                        maker.Chance(4) ? nullptr : &bad_argument);
+    const HRESULT outcome = control->Invoke(
+        id, IID_NULL, 0, flags, !well_formed && maker.Chance(20) ? nullptr : &arguments,
+        maker.Chance(4) ? nullptr : &result, maker.Chance(4) ? nullptr : &exception,
+        maker.Chance(4) ? nullptr : &bad_argument);
     SysFreeString(exception.bstrSource);
     SysFreeString(exception.bstrDescription);
     SysFreeString(exception.bstrHelpFile);
 
     CHECK_MESSAGE(kStandard.contains(outcome), std::hex, outcome);
     CHECK(snapshot() == given);
+    if (!control) {  // Released by the host's own code: the calls go on with a new instance.
+      CHECK(CanUnload());
+      ++releases;
+      control = Create();
+      before = Everything();
+      continue;
+    }
     const std::string after = Everything();
     if (FAILED(outcome)) CHECK(after == before);
     before = after;
   }
   CHECK(windows.opened == 0);
+  CHECK(releases > 0);
   CHECK(Load(control, "10021") == S_OK);
   CHECK(Answer(control).starts_with("New York|"));
 }
