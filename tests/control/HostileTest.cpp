@@ -180,6 +180,13 @@ const struct {
      "New York|NY|0|-1"},
 };
 
+// Gives `object` as a value, with a reference for the caller.
+HRESULT GiveObject(VARIANT& result, IDispatch& object) {
+  object.AddRef();
+  result = Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &object; });
+  return S_OK;
+}
+
 // An array that does not say what it holds: its elements are both texts and Variants.
 SAFEARRAY* Unfreeable() {
   static SAFEARRAY array = {.cDims = 1,
@@ -204,12 +211,7 @@ TEST_CASE_FIXTURE(Hostile,
   } values[] = {
       {"a text", [](VARIANT& result, IDispatch&) { return Giving(L"60601")(result); }, S_OK},
       {"an object whose value is a text",
-       [&](VARIANT& result, IDispatch&) {
-         result = Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &chicago; });
-         chicago.AddRef();
-         return S_OK;
-       },
-       S_OK},
+       [&](VARIANT& result, IDispatch&) { return GiveObject(result, chicago); }, S_OK},
       {"a reference to a null text",
        [](VARIANT& result, IDispatch&) {
          result = Of(VT_VARIANT | VT_BYREF, [](VARIANT& v) { v.pvarVal = &null_text; });
@@ -217,11 +219,7 @@ TEST_CASE_FIXTURE(Hostile,
        },
        E_INVALIDARG},
       {"the object itself",
-       [](VARIANT& result, IDispatch& self) {
-         result = Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &self; });
-         self.AddRef();
-         return S_OK;
-       },
+       [](VARIANT& result, IDispatch& self) { return GiveObject(result, self); },
        DISP_E_TYPEMISMATCH},
       {"an array that cannot be freed",
        [](VARIANT& result, IDispatch&) {
@@ -493,12 +491,7 @@ class ArgumentMaker {
     if (Chance(8)) release_();
     if (Chance(8)) return E_FAIL;
     if (Chance(4)) return Giving(Pick(kTexts))(result);
-    if (Chance(8)) {
-      made_.AddRef();
-      result.vt = VT_DISPATCH;
-      result.pdispVal = &made_;
-      return S_OK;
-    }
+    if (Chance(8)) return GiveObject(result, made_);
     result.vt = VT_VARIANT | VT_BYREF;
     result.pvarVal = made_values_[random_() % std::size(made_values_)];
     return S_OK;
