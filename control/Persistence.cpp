@@ -17,7 +17,7 @@ HRESULT Persistence::GetClassID(CLSID* clsid) {
 }
 
 HRESULT Persistence::InitNew() {
-  return Run([&] { StartWith([&] { UserControl_InitProperties(); }); });
+  return Guard([&] { StartWith([&] { UserControl_InitProperties(); }); });
 }
 
 HRESULT Persistence::Load(IPropertyBag* bag, IErrorLog* log) {
