@@ -2,37 +2,29 @@
 // pointers, so the loader has nothing to relocate or to initialise.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 
 namespace wendmoor {
 
-// Which of 32 consecutive codes are listed, and how many listed codes come before them.
-struct CodeBlock {
-  static constexpr unsigned kSize = 32;
+// The name of each code from 0 to 99999, as its index in kCityNameStarts; 0, the empty name, when
+// the code is not listed.
+extern const std::uint16_t kCityOfCode[100'000];
 
-  std::uint32_t listed;
-  std::uint32_t rows_before;
-};
+// Where each distinct name begins in kCityNames, and after the last one where it ends; so name n
+// runs up to where name n + 1 begins. Name 0 is empty.
+extern const std::uint32_t kCityNameStarts[];
 
-// Where the name of one listed code stands in kCityNames.
-struct CityRow {
-  std::uint32_t offset : 24;
-  std::uint32_t length : 8;
-};
-
-extern const CodeBlock kCodeBlocks[100'000 / CodeBlock::kSize];
-extern const CityRow kCityRows[];
-extern const char kCityNames[];  // Each distinct name once, in ASCII: half the size of UTF-16.
+// The names one after another, each once, in ASCII: half the size of UTF-16. Some bytes follow
+// the last, so that a reader may take kCityNameTail bytes from anywhere within a name.
+extern const char kCityNames[];
+inline constexpr std::size_t kCityNameTail = 16;
 
 // The city of a code from 0 to 99999; empty when the code is not listed.
 inline std::string_view FindCity(unsigned code) {
-  const CodeBlock& block = kCodeBlocks[code / CodeBlock::kSize];
-  const std::uint32_t bit = 1U << (code % CodeBlock::kSize);
-  if (!(block.listed & bit)) return {};
-  const CityRow row = kCityRows[block.rows_before + std::popcount(block.listed & (bit - 1))];
-  return {&kCityNames[row.offset], row.length};
+  const unsigned name = kCityOfCode[code];
+  const std::uint32_t start = kCityNameStarts[name];
+  return {&kCityNames[start], kCityNameStarts[name + 1] - start};
 }
 
 }  // namespace wendmoor

@@ -9,8 +9,9 @@ from pathlib import Path
 
 HEADER = "zip,city"
 ROW = re.compile(r"([0-9]{5}),([A-Z][a-z]*(?: [A-Z][a-z]*)*)")
-BLOCK_SIZE = 32  # CodeBlock::kSize
-LONGEST_NAME = 255  # CityRow::length
+LONGEST_NAME = 255  # Far beyond any real name
+MOST_NAMES = 65_535  # The distinct names that kCityOfCode can tell apart, beside the empty one
+NAME_TAIL = 16  # kCityNameTail: the bytes that a reader may take from anywhere within a name
 
 
 def read_cities(path):
@@ -24,6 +25,7 @@ def read_cities(path):
         refuse(1, f'the first line must be "{HEADER}"')
 
     cities = {}
+    names = set()
     previous = 0
     for number, line in enumerate(lines[1:], start=2):
         row = ROW.fullmatch(line)
@@ -36,37 +38,35 @@ def read_cities(path):
             refuse(number, f"duplicate code {row[1]}")
         if code < previous:
             refuse(number, f"{row[1]} is out of order")
+        names.add(row[2])
+        if len(names) > MOST_NAMES:
+            refuse(number, f"more than {MOST_NAMES} distinct names")
         cities[code] = row[2]
         previous = code
     return cities
 
 
-def code_blocks(cities):
-    rows_before = 0
-    for first in range(0, 100_000, BLOCK_SIZE):
-        listed = sum(1 << bit for bit in range(BLOCK_SIZE) if first + bit in cities)
-        yield f"{{{listed:#x}, {rows_before}}},"
-        rows_before += listed.bit_count()
-
-
 def source_lines(cities):
-    offsets = {}
-    size = 0
-    for name in dict.fromkeys(cities.values()):
-        offsets[name] = size
-        size += len(name)
+    names = {"": 0}  # Each distinct name and its index, in the order of the list.
+    for name in cities.values():
+        names.setdefault(name, len(names))
+    starts = [0]
+    for name in names:
+        starts.append(starts[-1] + len(name))
 
     yield "// Generated from cities.csv by compile_cities.py."
     yield '#include "zipdir/CityTable.h"'
-    yield "constinit const wendmoor::CodeBlock wendmoor::kCodeBlocks[] = {"
-    yield from code_blocks(cities)
+    yield "constinit const std::uint16_t wendmoor::kCityOfCode[] = {"
+    for first in range(0, 100_000, 20):
+        yield " ".join(f"{names[cities.get(code, '')]}," for code in range(first, first + 20))
     yield "};"
-    yield "constinit const wendmoor::CityRow wendmoor::kCityRows[] = {"
-    yield from (f"{{{offsets[name]}, {len(name)}}}," for name in cities.values())
+    yield "constinit const std::uint32_t wendmoor::kCityNameStarts[] = {"
+    yield from (f"{start}," for start in starts)
     yield "};"
     yield "constinit const char wendmoor::kCityNames[] ="
-    yield from (f'"{name}"' for name in offsets)
-    yield ";"
+    yield from (f'"{name}"' for name in names if name)
+    # The literal's own terminating zero is one byte of the tail.
+    yield '"' + "\\0" * (NAME_TAIL - 1) + '";'
 
 
 if __name__ == "__main__":
