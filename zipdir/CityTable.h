@@ -2,6 +2,7 @@
 // pointers, so the loader has nothing to relocate or to initialise.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 

@@ -9,7 +9,7 @@ from pathlib import Path
 
 HEADER = "zip,city"
 ROW = re.compile(r"([0-9]{5}),([A-Z][a-z]*(?: [A-Z][a-z]*)*)")
-LONGEST_NAME = 255  # Far beyond any real name
+LONGEST_NAME = 32  # The room of City in core/PrefixProcedure.h
 MOST_NAMES = 65_535  # The distinct names that kCityOfCode can tell apart, beside the empty one
 NAME_TAIL = 16  # kCityNameTail: the bytes that a reader may take from anywhere within a name
 
@@ -29,8 +29,10 @@ def read_cities(path):
     previous = 0
     for number, line in enumerate(lines[1:], start=2):
         row = ROW.fullmatch(line)
-        if not row or len(row[2]) > LONGEST_NAME:
+        if not row:
             refuse(number, "malformed row: expected five digits, a comma and Capitalised Words")
+        if len(row[2]) > LONGEST_NAME:
+            refuse(number, f"the name is longer than {LONGEST_NAME} characters")
         code = int(row[1])
         if code < 100 or code % 1000 == 0:
             refuse(number, f"no lookup can reach {row[1]}")

@@ -16,7 +16,7 @@ CASES = [
     (START + "10021,New York \n", 4, "malformed"),
     (START + "10021,New York,NY\n", 4, "malformed"),
     (START + "10021,Ca\u00f1on\n", 4, "malformed"),
-    (START + "10021,N" + "e" * 255 + "\n", 4, "malformed"),
+    (START + "10021,N" + "e" * 32 + "\n", 4, "the name is longer than 32 characters"),
     (START + "\n10021,New York\n", 4, "malformed"),
     (START + "11000,New York\n", 4, "no lookup can reach"),
     ("zip,city\n00099,New York\n", 2, "no lookup can reach"),
@@ -55,10 +55,12 @@ class CompileCitiesTest(unittest.TestCase):
                 self.assertFalse(written)
 
     def test_the_limits_hold_a_list_that_reaches_them(self):
+        longest = START + "10021,N" + "e" * 31 + "\n"
         most = "zip,city\n" + "".join(distinct_names(65_535))
-        run, written = compile_list(most)
-        self.assertEqual(run.returncode, 0, run.stderr)
-        self.assertTrue(written)
+        for text in (longest, most):
+            run, written = compile_list(text)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            self.assertTrue(written)
 
     def test_a_name_beyond_the_most_that_the_tables_tell_apart_is_refused(self):
         run, written = compile_list("zip,city\n" + "".join(distinct_names(65_536)))
