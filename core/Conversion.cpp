@@ -1,8 +1,6 @@
 #include "core/Conversion.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <limits>
 
 namespace wendmoor {
@@ -26,12 +24,6 @@ std::int32_t LongTextToInteger(TextView digits) {
   }
   if (value == kTooLarge) throw ConversionError(ConversionError::Kind::kOverflow);
   return static_cast<std::int32_t>(value);
-}
-
-DecimalText::DecimalText(std::int16_t value) {
-  char digits[kLongest];
-  char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-  size_ = static_cast<std::size_t>(std::copy(std::begin(digits), end, digits_) - digits_);
 }
 
 }  // namespace wendmoor

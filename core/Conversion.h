@@ -96,17 +96,31 @@ inline std::int32_t TrimmedTextToInteger(TextView digits) {
 //   TextView(text)  // u"516"
 class DecimalText {
  public:
-  explicit DecimalText(std::int16_t value);
+  // Writes the digits from the last one back. Most lookups have no area code, so a single digit
+  // takes no division.
+  explicit DecimalText(std::int16_t value) {
+    auto magnitude = static_cast<std::uint16_t>(value < 0 ? -value : value);
+    std::size_t first = kLongest;
+    if (magnitude < 10) {
+      digits_[--first] = static_cast<char16_t>(u'0' + magnitude);
+    } else {
+      for (; magnitude != 0; magnitude /= 10) {
+        digits_[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
+      }
+    }
+    if (value < 0) digits_[--first] = u'-';
+    first_ = first;
+  }
 
   // The view lives as long as the object, so a temporary gives none.
-  operator TextView() const& { return {digits_, size_}; }
+  operator TextView() const& { return {digits_ + first_, kLongest - first_}; }
   operator TextView() const&& = delete;
 
  private:
   static constexpr std::size_t kLongest = 6;  // "-32768"
 
   char16_t digits_[kLongest];
-  std::size_t size_;
+  std::size_t first_;
 };
 
 }  // namespace wendmoor

@@ -2,9 +2,9 @@
 
 #include "core/Conversion.h"
 #include "core/PrefixProcedure.h"
-#include "core/StateNameTable.h"
 
 namespace wendmoor {
+
 void ZipLookup::LoadZipCode(TextView ZipCode) {
   // The conversion trims the text as the prefix does, so both read the one trimmed text.
   const TextView text = TrimBlanks(ZipCode);
@@ -20,13 +20,11 @@ void ZipLookup::LoadZipCode(TextView ZipCode) {
   if (procedure.with_area_code) {
     procedure.with_area_code(result_.City, result_.State, zip, result_.AreaCode);
   } else {
+    // Or an earlier lookup's area code would pass for this city's. The procedure does not read
+    // it, so it can be set first, and the call end the lookup.
+    result_.AreaCode = 0;
     procedure.plain(result_.City, result_.State, zip);
-    result_.AreaCode = 0;  // Or an earlier lookup's area code would pass for this city's.
   }
-}
-
-TextView ZipLookup::State() const {
-  return state_abbreviated_ == kTrue ? TextView(result_.State) : SpellOutState(result_.State);
 }
 
 void ZipLookup::SetStateAbbreviated(Boolean New_StateAbbreviated) {

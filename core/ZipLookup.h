@@ -19,6 +19,7 @@
 
 #include "core/Conversion.h"
 #include "core/PrefixProcedure.h"
+#include "core/StateNameTable.h"
 #include "core/Text.h"
 
 namespace wendmoor {
@@ -53,7 +54,9 @@ class ZipLookup {
   TextView City() const { return result_.City; }
 
   // The two-letter code when StateAbbreviated is exactly kTrue, otherwise the state's name.
-  TextView State() const;
+  TextView State() const {
+    return state_abbreviated_ == kTrue ? TextView(result_.State) : SpellOutState(result_.State);
+  }
 
   // Decimal text: "0" where the directory has no area code.
   DecimalText AreaCode() const { return DecimalText(result_.AreaCode); }

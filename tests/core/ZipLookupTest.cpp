@@ -142,7 +142,8 @@ TEST_CASE("a number's decimal text fills its buffer at most") {
   const struct {
     std::int16_t value;
     const char* text;
-  } cases[] = {{0, "0"}, {516, "516"}, {32767, "32767"}, {-1, "-1"}, {-32768, "-32768"}};
+  } cases[] = {{0, "0"},         {9, "9"},   {10, "10"},   {516, "516"},
+               {32767, "32767"}, {-1, "-1"}, {-10, "-10"}, {-32768, "-32768"}};
   for (const auto& row : cases) {
     const DecimalText text(row.value);
     CHECK(Narrow(text) == row.text);
