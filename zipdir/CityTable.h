@@ -2,19 +2,19 @@
 // pointers, so the loader has nothing to relocate or to initialise.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace wendmoor {
 
-// The name of each code from 0 to 99999, as its index in kCityNameStarts; 0, the empty name, when
-// the code is not listed.
-extern const std::uint16_t kCityOfCode[100'000];
-
-// Where each distinct name begins in kCityNames, and after the last one where it ends; so name n
-// runs up to where name n + 1 begins. Name 0 is empty.
-extern const std::uint32_t kCityNameStarts[];
+// Where the name of each code from 0 to 99999 stands in kCityNames: three bytes a code, the lowest
+// first, of which the low 18 bits are where the name starts and the next 6 its length. A code that
+// is not listed has the empty name. A byte more follows, so that every row can be read as four.
+// One row, and not an index into a table of starts, leaves a lookup one read from memory fewer.
+extern const std::uint8_t kCityRows[3 * 100'000 + 1];
 
 // The names one after another, each once, in ASCII: half the size of UTF-16. Some bytes follow
 // the last, so that a reader may take kCityNameTail bytes from anywhere within a name.
@@ -23,9 +23,10 @@ inline constexpr std::size_t kCityNameTail = 16;
 
 // The city of a code from 0 to 99999; empty when the code is not listed.
 inline std::string_view FindCity(unsigned code) {
-  const unsigned name = kCityOfCode[code];
-  const std::uint32_t start = kCityNameStarts[name];
-  return {&kCityNames[start], kCityNameStarts[name + 1] - start};
+  static_assert(std::endian::native == std::endian::little);  // The lowest byte first.
+  std::uint32_t row;
+  std::memcpy(&row, &kCityRows[static_cast<std::size_t>(3 * code)], sizeof row);
+  return {&kCityNames[row & 0x3'FFFF], (row >> 18) & 0x3F};
 }
 
 }  // namespace wendmoor

@@ -10,8 +10,10 @@ from pathlib import Path
 HEADER = "zip,city"
 ROW = re.compile(r"([0-9]{5}),([A-Z][a-z]*(?: [A-Z][a-z]*)*)")
 LONGEST_NAME = 32  # The room of City in core/PrefixProcedure.h
-MOST_NAMES = 65_535  # The distinct names that kCityOfCode can tell apart, beside the empty one
+START_BITS = 18  # A row of kCityRows: the start of the name in its low bits, then the length
+NAME_BYTES = 1 << START_BITS  # The most that the distinct names can take together
 NAME_TAIL = 16  # kCityNameTail: the bytes that a reader may take from anywhere within a name
+assert LONGEST_NAME < 1 << (24 - START_BITS)
 
 
 def read_cities(path):
@@ -26,6 +28,7 @@ def read_cities(path):
 
     cities = {}
     names = set()
+    name_bytes = 0
     previous = 0
     for number, line in enumerate(lines[1:], start=2):
         row = ROW.fullmatch(line)
@@ -40,33 +43,36 @@ def read_cities(path):
             refuse(number, f"duplicate code {row[1]}")
         if code < previous:
             refuse(number, f"{row[1]} is out of order")
-        names.add(row[2])
-        if len(names) > MOST_NAMES:
-            refuse(number, f"more than {MOST_NAMES} distinct names")
+        if row[2] not in names:
+            names.add(row[2])
+            name_bytes += len(row[2])
+            if name_bytes > NAME_BYTES:
+                refuse(number, f"the distinct names take more than {NAME_BYTES} bytes")
         cities[code] = row[2]
         previous = code
     return cities
 
 
 def source_lines(cities):
-    names = {"": 0}  # Each distinct name and its index, in the order of the list.
-    for name in cities.values():
-        names.setdefault(name, len(names))
-    starts = [0]
-    for name in names:
-        starts.append(starts[-1] + len(name))
+    starts = {}
+    size = 0
+    for name in dict.fromkeys(cities.values()):
+        starts[name] = size
+        size += len(name)
+
+    def row(code):
+        name = cities.get(code, "")
+        value = starts.get(name, 0) | len(name) << START_BITS
+        return f"{value & 0xFF}, {value >> 8 & 0xFF}, {value >> 16},"
 
     yield "// Generated from cities.csv by compile_cities.py."
     yield '#include "zipdir/CityTable.h"'
-    yield "constinit const std::uint16_t wendmoor::kCityOfCode[] = {"
-    for first in range(0, 100_000, 20):
-        yield " ".join(f"{names[cities.get(code, '')]}," for code in range(first, first + 20))
-    yield "};"
-    yield "constinit const std::uint32_t wendmoor::kCityNameStarts[] = {"
-    yield from (f"{start}," for start in starts)
-    yield "};"
+    yield "constinit const std::uint8_t wendmoor::kCityRows[] = {"
+    for first in range(0, 100_000, 10):
+        yield " ".join(row(code) for code in range(first, first + 10))
+    yield "0};"
     yield "constinit const char wendmoor::kCityNames[] ="
-    yield from (f'"{name}"' for name in names if name)
+    yield from (f'"{name}"' for name in starts)
     # The literal's own terminating zero is one byte of the tail.
     yield '"' + "\\0" * (NAME_TAIL - 1) + '";'
 

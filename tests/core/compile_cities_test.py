@@ -28,10 +28,10 @@ CASES = [
 
 
 def distinct_names(count):
-    """Rows of `count` codes that a lookup can reach, each with a name of its own."""
+    """Rows of `count` codes that a lookup can reach, each with a name of its own of 8 letters."""
     codes = (code for code in range(100, 100_000) if code % 1000 != 0)
     for code, number in zip(codes, range(count)):
-        letters = "".join(chr(ord("a") + int(digit)) for digit in f"{number:05}")
+        letters = "".join(chr(ord("a") + int(digit)) for digit in f"{number:07}")
         yield f"{code:05},N{letters}\n"
 
 
@@ -56,16 +56,17 @@ class CompileCitiesTest(unittest.TestCase):
 
     def test_the_limits_hold_a_list_that_reaches_them(self):
         longest = START + "10021,N" + "e" * 31 + "\n"
-        most = "zip,city\n" + "".join(distinct_names(65_535))
+        most = "zip,city\n" + "".join(distinct_names(32_768))  # 256 KiB of names
         for text in (longest, most):
             run, written = compile_list(text)
             self.assertEqual(run.returncode, 0, run.stderr)
             self.assertTrue(written)
 
-    def test_a_name_beyond_the_most_that_the_tables_tell_apart_is_refused(self):
-        run, written = compile_list("zip,city\n" + "".join(distinct_names(65_536)))
+    def test_a_name_beyond_the_room_of_the_names_is_refused(self):
+        run, written = compile_list("zip,city\n" + "".join(distinct_names(32_769)))
         self.assertNotEqual(run.returncode, 0)
-        self.assertIn("cities.csv:65537: error: more than 65535 distinct names", run.stderr)
+        self.assertIn("cities.csv:32770: error: the distinct names take more than 262144 bytes",
+                      run.stderr)
         self.assertFalse(written)
 
 
