@@ -6,7 +6,7 @@
 //
 // The repetitions of all the benchmarks run interleaved at random, so that a change in the
 // machine's load falls on every side alike. It falls harder on the maps, whose answers take
-// megabytes and are fetched from memory, than on the tables, which take 356 KiB. The output ends
+// megabytes and are fetched from memory, than on the tables, which take 457 KiB. The output ends
 // with the memory that each map holds, and then
 //
 //   LoadZipCode alone, speedup unordered_map N.NN
