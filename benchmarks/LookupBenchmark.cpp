@@ -6,17 +6,27 @@
 //
 // The repetitions of all the benchmarks run interleaved at random, so that a change in the
 // machine's load falls on every side alike. It falls harder on the maps, whose answers take
-// megabytes and are fetched from memory, than on the tables, which take 356 KiB. The output ends
+// megabytes and are fetched from memory, than on the tables, which take 457 KiB. The output ends
 // with the memory that each map holds, and then
 //
 //   LoadZipCode alone, speedup unordered_map N.NN
+//   fastest speedup unordered_map N.NN
+//   fastest speedup flat_hash_map N.NN
 //   speedup unordered_map N.NN
 //   speedup flat_hash_map N.NN
 //
-// each the map's median time per lookup over the control's: over LoadZipCode's on the first line,
-// over the host's work on the last two.
+// each a map's time per lookup over the control's: over LoadZipCode's on the first line, over the
+// host's work on the others; the ratio of the fastest repetitions on the "fastest" lines, of the
+// medians elsewhere.
+//
+// With --instructions=SIDE alone (LoadZipCodeAlone, HostWithZipLookup, HostWithUnorderedMap or
+// HostWithFlatHashMap) it times nothing: it runs that side over the codes once to warm up and once
+// more between callgrind's requests to start and stop counting, then prints "lookups N". Run under
+// valgrind --tool=callgrind --instr-atstart=no, the profile's total is that one pass, the same
+// figure from machine to machine; scripts/benchmark divides it by N.
 #include <absl/container/flat_hash_map.h>
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -26,7 +36,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/ZipLookup.h"
@@ -94,7 +106,8 @@ const Map& Answers(const std::string& name) {
 // Runs `look_up` once on every code to warm up, then times it one code an iteration, and fails
 // the benchmark if anything allocated while it was timed.
 template <class LookUp>
-void TimeLookups(benchmark::State& state, LookUp look_up) {
+void TimeLookups(benchmark::State& state) {
+  LookUp look_up;
   const std::vector<Text>& codes = ShuffledCodes();
   for (const Text& code : codes) look_up(code);
 
@@ -112,6 +125,20 @@ void TimeLookups(benchmark::State& state, LookUp look_up) {
   }
 }
 
+// Runs `look_up` once on every code to warm up, then once more with callgrind's instrumentation on,
+// so that callgrind counts the instructions of exactly one pass; gives the number of lookups in it.
+// Outside callgrind the requests do nothing.
+template <class LookUp>
+std::size_t CountLookups() {
+  LookUp look_up;
+  const std::vector<Text>& codes = ShuffledCodes();
+  for (const Text& code : codes) look_up(code);
+  CALLGRIND_START_INSTRUMENTATION;
+  for (const Text& code : codes) look_up(code);
+  CALLGRIND_STOP_INSTRUMENTATION;
+  return codes.size();
+}
+
 // Adds the fastest and the slowest repetition to the library's mean, median, deviation and
 // coefficient of variation. The fastest is the one that the machine's load disturbed least.
 void ShowRange(benchmark::internal::Benchmark* benchmark) {
@@ -121,57 +148,71 @@ void ShowRange(benchmark::internal::Benchmark* benchmark) {
       "max", [](const std::vector<double>& times) { return std::ranges::max(times); });
 }
 
-void LoadZipCodeAlone(benchmark::State& state) {
+// The four sides. Each looks one code up as its caller would and keeps what it needs between
+// lookups.
+struct LoadZipCodeAlone {
   ZipLookup lookup;
-  TimeLookups(state, [&](const Text& code) {
+
+  void operator()(const Text& code) {
     lookup.LoadZipCode(code);
     benchmark::DoNotOptimize(lookup);
-  });
-}
-BENCHMARK(LoadZipCodeAlone)->Apply(ShowRange);
+  }
+};
 
-void HostWithZipLookup(benchmark::State& state) {
-  ZipLookup lookup;
-  lookup.RestoreStateAbbreviated(kTrue);
+struct HostWithZipLookup {
+  ZipLookup lookup = [] {
+    ZipLookup abbreviating;
+    abbreviating.RestoreStateAbbreviated(kTrue);
+    return abbreviating;
+  }();
   Answer answer;
-  TimeLookups(state, [&](const Text& code) {
+
+  void operator()(const Text& code) {
     lookup.LoadZipCode(code);
     Keep(lookup.City(), answer.City);
     Keep(lookup.State(), answer.State);
     const DecimalText area_code = lookup.AreaCode();
     Keep(area_code, answer.AreaCode);
     benchmark::DoNotOptimize(answer);
-  });
-}
-BENCHMARK(HostWithZipLookup)->Apply(ShowRange);
+  }
+};
 
-template <class Map>
-void HostWithMap(benchmark::State& state, const std::string& name) {
-  const Map& answers = Answers<Map>(name);
+template <class Map, const char* kName>
+struct HostWithMap {
+  const Map& answers = Answers<Map>(kName);
   const Answer none{u"", u"", u"0"};
   Answer answer;
-  TimeLookups(state, [&](const Text& code) {
+
+  void operator()(const Text& code) {
     const auto found = answers.find(code);
     const Answer& stored = found == answers.end() ? none : found->second;
     Keep(stored.City, answer.City);
     Keep(stored.State, answer.State);
     Keep(stored.AreaCode, answer.AreaCode);
     benchmark::DoNotOptimize(answer);
-  });
-}
+  }
+};
 
-void HostWithUnorderedMap(benchmark::State& state) {
-  HostWithMap<std::unordered_map<Text, Answer>>(state, "unordered_map");
-}
-BENCHMARK(HostWithUnorderedMap)->Apply(ShowRange);
+constexpr char kUnorderedMap[] = "unordered_map";
+constexpr char kFlatHashMap[] = "flat_hash_map";
+using HostWithUnorderedMap = HostWithMap<std::unordered_map<Text, Answer>, kUnorderedMap>;
+using HostWithFlatHashMap = HostWithMap<absl::flat_hash_map<Text, Answer>, kFlatHashMap>;
 
-void HostWithFlatHashMap(benchmark::State& state) {
-  HostWithMap<absl::flat_hash_map<Text, Answer>>(state, "flat_hash_map");
-}
-BENCHMARK(HostWithFlatHashMap)->Apply(ShowRange);
+// Each side by the name that the output gives it: how to time it, and how to count it.
+struct Side {
+  const char* name;
+  void (*time)(benchmark::State& state);
+  std::size_t (*count)();
+};
+constexpr Side kSides[] = {
+    {"LoadZipCodeAlone", TimeLookups<LoadZipCodeAlone>, CountLookups<LoadZipCodeAlone>},
+    {"HostWithZipLookup", TimeLookups<HostWithZipLookup>, CountLookups<HostWithZipLookup>},
+    {"HostWithUnorderedMap", TimeLookups<HostWithUnorderedMap>, CountLookups<HostWithUnorderedMap>},
+    {"HostWithFlatHashMap", TimeLookups<HostWithFlatHashMap>, CountLookups<HostWithFlatHashMap>},
+};
 
 // Shows the runs as the console reporter does, without colours for the sake of logs, and keeps
-// each benchmark's median time per lookup.
+// each benchmark's median and fastest time per lookup.
 class SpeedupReporter : public benchmark::ConsoleReporter {
  public:
   SpeedupReporter() : ConsoleReporter(OO_Tabular) {}
@@ -199,14 +240,15 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
       const std::string& name = run.run_name.function_name;
       if (run.run_type == Run::RT_Iteration) times_[name].push_back(run.GetAdjustedRealTime());
       if (run.aggregate_name == "median") medians_[name] = run.GetAdjustedRealTime();
+      if (run.aggregate_name == "min") fastest_[name] = run.GetAdjustedRealTime();
     }
   }
 
   bool failed() const { return failed_; }
 
-  // The median of a benchmark's repetitions, which the library computes itself when there are
-  // several; 0 when the benchmark has not run.
-  double Time(const std::string& name) {
+  // The median and the fastest of a benchmark's repetitions, which the library computes itself
+  // when there are several; 0 when the benchmark has not run.
+  double Median(const std::string& name) {
     if (medians_.contains(name)) return medians_[name];
     std::vector<double>& times = times_[name];
     if (times.empty()) return 0;
@@ -214,19 +256,49 @@ class SpeedupReporter : public benchmark::ConsoleReporter {
     std::ranges::nth_element(times, middle);
     return *middle;
   }
+  double Fastest(const std::string& name) {
+    if (fastest_.contains(name)) return fastest_[name];
+    const std::vector<double>& times = times_[name];
+    return times.empty() ? 0 : std::ranges::min(times);
+  }
 
  private:
   bool failed_ = false;
   std::map<std::string, std::vector<double>> times_;
   std::map<std::string, double> medians_;
+  std::map<std::string, double> fastest_;
 };
+
+// Prints "`label` `map`/`control`", unless a side has not run.
+void PrintRatio(const std::string& label, double map, double control) {
+  if (map > 0 && control > 0) std::cout << label << ' ' << map / control << '\n';
+}
+
+// The instructions mode: counts one side under callgrind, and prints how many lookups it made.
+int CountSide(const std::string& name) {
+  for (const Side& side : kSides) {
+    if (name == side.name) {
+      std::cout << "lookups " << side.count() << '\n';
+      return 0;
+    }
+  }
+  std::cerr << "No side is named " << name << '\n';
+  return 2;
+}
 
 }  // namespace
 }  // namespace wendmoor
 
 int main(int argc, char** argv) {
-  // Many short repetitions, interleaved, and shown as their mean, median, deviation and
-  // coefficient of variation, unless the command line says otherwise after these.
+  using wendmoor::PrintRatio;
+  constexpr std::string_view kCount = "--instructions=";
+  if (argc == 2 && std::string_view(argv[1]).starts_with(kCount)) {
+    return wendmoor::CountSide(std::string(argv[1] + kCount.size()));
+  }
+
+  // Many short repetitions, interleaved, and shown as their mean, median, deviation,
+  // coefficient of variation, fastest and slowest, unless the command line says otherwise after
+  // these.
   std::string defaults[] = {"--benchmark_repetitions=30", "--benchmark_min_time=0.1",
                             "--benchmark_enable_random_interleaving=true",
                             "--benchmark_display_aggregates_only=true"};
@@ -235,6 +307,9 @@ int main(int argc, char** argv) {
   int count = static_cast<int>(arguments.size());
   benchmark::Initialize(&count, arguments.data());
   if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+  for (const wendmoor::Side& side : wendmoor::kSides) {
+    benchmark::RegisterBenchmark(side.name, side.time)->Apply(wendmoor::ShowRange);
+  }
   wendmoor::SpeedupReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
@@ -244,18 +319,17 @@ int main(int argc, char** argv) {
   for (const auto& [name, bytes] : wendmoor::MapBytes()) {
     std::cout << "memory " << name << ' ' << static_cast<double>(bytes) / (1 << 20) << " MiB\n";
   }
-  const double alone = reporter.Time("LoadZipCodeAlone");
-  const double host = reporter.Time("HostWithZipLookup");
-  const double unordered_map = reporter.Time("HostWithUnorderedMap");
-  const double flat_hash_map = reporter.Time("HostWithFlatHashMap");
-  if (alone > 0 && unordered_map > 0) {
-    std::cout << "LoadZipCode alone, speedup unordered_map " << unordered_map / alone << '\n';
+  const double host_median = reporter.Median("HostWithZipLookup");
+  const double host_fastest = reporter.Fastest("HostWithZipLookup");
+  PrintRatio("LoadZipCode alone, speedup unordered_map", reporter.Median("HostWithUnorderedMap"),
+             reporter.Median("LoadZipCodeAlone"));
+  constexpr std::pair<const char*, const char*> kMaps[] = {
+      {"unordered_map", "HostWithUnorderedMap"}, {"flat_hash_map", "HostWithFlatHashMap"}};
+  for (const auto& [map, side] : kMaps) {
+    PrintRatio(std::string("fastest speedup ") + map, reporter.Fastest(side), host_fastest);
   }
-  if (host > 0 && unordered_map > 0) {
-    std::cout << "speedup unordered_map " << unordered_map / host << '\n';
-  }
-  if (host > 0 && flat_hash_map > 0) {
-    std::cout << "speedup flat_hash_map " << flat_hash_map / host << '\n';
+  for (const auto& [map, side] : kMaps) {
+    PrintRatio(std::string("speedup ") + map, reporter.Median(side), host_median);
   }
   return 0;
 }

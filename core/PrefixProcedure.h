@@ -16,10 +16,15 @@ namespace wendmoor {
 // A ZIP code as a number: "00501" is 501.
 using ZipValue = std::int32_t;
 
+// What a procedure stores: the name of a city, which the build keeps within 32 characters, and
+// the two-letter code of a state.
+using City = FixedText<32>;
+using State = FixedText<2>;
+
 // A procedure in one of its two forms. Exactly one of the pointers is set.
 struct PrefixProcedure {
-  using Plain = void(Text& city, Text& state, ZipValue zip);
-  using WithAreaCode = void(Text& city, Text& state, ZipValue zip, std::int16_t& area_code);
+  using Plain = void(City& city, State& state, ZipValue zip);
+  using WithAreaCode = void(City& city, State& state, ZipValue zip, std::int16_t& area_code);
 
   constexpr PrefixProcedure(Plain& procedure) : plain(procedure) {}
   constexpr PrefixProcedure(WithAreaCode& procedure) : with_area_code(procedure) {}

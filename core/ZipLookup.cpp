@@ -2,41 +2,29 @@
 
 #include "core/Conversion.h"
 #include "core/PrefixProcedure.h"
-#include "core/StateNameTable.h"
 
 namespace wendmoor {
-namespace {
-
-// Null when the trimmed text does not begin with two digits.
-const PrefixProcedure* SelectProcedure(TextView zip_code) {
-  const TextView text = TrimBlanks(zip_code);
-  if (text.size() < 2 || !IsDigit(text[0]) || !IsDigit(text[1])) return nullptr;
-  const int prefix = (text[0] - u'0') * 10 + (text[1] - u'0');
-  return &kPrefixTable[prefix];
-}
-
-}  // namespace
 
 void ZipLookup::LoadZipCode(TextView ZipCode) {
-  const PrefixProcedure* procedure = SelectProcedure(ZipCode);
-  if (!procedure) {
+  // The conversion trims the text as the prefix does, so both read the one trimmed text.
+  const TextView text = TrimBlanks(ZipCode);
+  if (text.size() < 2 || !IsDigit(text[0]) || !IsDigit(text[1])) {
     result_.City.clear();
     result_.State.clear();
     result_.AreaCode = 0;
     return;
   }
 
-  const ZipValue zip = ToInteger(ZipCode);
-  if (procedure->with_area_code) {
-    procedure->with_area_code(result_.City, result_.State, zip, result_.AreaCode);
+  const ZipValue zip = TrimmedTextToInteger(text);
+  const PrefixProcedure& procedure = kPrefixTable[(text[0] - u'0') * 10 + (text[1] - u'0')];
+  if (procedure.with_area_code) {
+    procedure.with_area_code(result_.City, result_.State, zip, result_.AreaCode);
   } else {
-    procedure->plain(result_.City, result_.State, zip);
-    result_.AreaCode = 0;  // Or an earlier lookup's area code would pass for this city's.
+    // Or an earlier lookup's area code would pass for this city's. The procedure does not read
+    // it, so it can be set first, and the call end the lookup.
+    result_.AreaCode = 0;
+    procedure.plain(result_.City, result_.State, zip);
   }
-}
-
-TextView ZipLookup::State() const {
-  return state_abbreviated_ == kTrue ? TextView(result_.State) : SpellOutState(result_.State);
 }
 
 void ZipLookup::SetStateAbbreviated(Boolean New_StateAbbreviated) {

@@ -7,9 +7,10 @@
 //   const wendmoor::DecimalText area_code = lookup.AreaCode();
 //   wendmoor::TextView(area_code);  // u"516"
 //
-// The getters copy nothing: City and State are views of the stored text and of the state names,
-// which hold until the next LoadZipCode, and AreaCode gives its digits by value. A caller that
-// keeps a text copies it, as the control does into the string that it hands out.
+// The lookup keeps its own copy of the city and the state, in room that it holds itself, so no
+// lookup allocates. The getters copy nothing: City and State are views of those copies and of the
+// state names, which hold until the next LoadZipCode, and AreaCode gives its digits by value. A
+// caller that keeps a text copies it, as the control does into the string that it hands out.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,8 @@
 #include <utility>
 
 #include "core/Conversion.h"
+#include "core/PrefixProcedure.h"
+#include "core/StateNameTable.h"
 #include "core/Text.h"
 
 namespace wendmoor {
@@ -28,8 +31,8 @@ inline constexpr Boolean kFalse = 0;
 
 // The outcome of the last lookup that succeeded.
 struct ZipLookupResult {
-  Text City;                  // Empty when the directory does not hold the code.
-  Text State;                 // The two-letter code; empty when City is.
+  wendmoor::City City;        // Empty when the directory does not hold the code.
+  wendmoor::State State;      // The two-letter code; empty when City is.
   std::int16_t AreaCode = 0;  // 0 where the directory has none.
 };
 
@@ -51,7 +54,9 @@ class ZipLookup {
   TextView City() const { return result_.City; }
 
   // The two-letter code when StateAbbreviated is exactly kTrue, otherwise the state's name.
-  TextView State() const;
+  TextView State() const {
+    return state_abbreviated_ == kTrue ? TextView(result_.State) : SpellOutState(result_.State);
+  }
 
   // Decimal text: "0" where the directory has no area code.
   DecimalText AreaCode() const { return DecimalText(result_.AreaCode); }

@@ -3,36 +3,30 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace wendmoor {
 
-// Which of 32 consecutive codes are listed, and how many listed codes come before them.
-struct CodeBlock {
-  static constexpr unsigned kSize = 32;
+// Where the name of each code from 0 to 99999 stands in kCityNames: three bytes a code, the lowest
+// first, of which the low 18 bits are where the name starts and the next 6 its length. A code that
+// is not listed has the empty name. A byte more follows, so that every row can be read as four.
+// One row, and not an index into a table of starts, leaves a lookup one read from memory fewer.
+extern const std::uint8_t kCityRows[3 * 100'000 + 1];
 
-  std::uint32_t listed;
-  std::uint32_t rows_before;
-};
-
-// Where the name of one listed code stands in kCityNames.
-struct CityRow {
-  std::uint32_t offset : 24;
-  std::uint32_t length : 8;
-};
-
-extern const CodeBlock kCodeBlocks[100'000 / CodeBlock::kSize];
-extern const CityRow kCityRows[];
-extern const char kCityNames[];  // Each distinct name once, in ASCII: half the size of UTF-16.
+// The names one after another, each once, in ASCII: half the size of UTF-16. Some bytes follow
+// the last, so that a reader may take kCityNameTail bytes from anywhere within a name.
+extern const char kCityNames[];
+inline constexpr std::size_t kCityNameTail = 16;
 
 // The city of a code from 0 to 99999; empty when the code is not listed.
 inline std::string_view FindCity(unsigned code) {
-  const CodeBlock& block = kCodeBlocks[code / CodeBlock::kSize];
-  const std::uint32_t bit = 1U << (code % CodeBlock::kSize);
-  if (!(block.listed & bit)) return {};
-  const CityRow row = kCityRows[block.rows_before + std::popcount(block.listed & (bit - 1))];
-  return {&kCityNames[row.offset], row.length};
+  static_assert(std::endian::native == std::endian::little);  // The lowest byte first.
+  std::uint32_t row;
+  std::memcpy(&row, &kCityRows[static_cast<std::size_t>(3 * code)], sizeof row);
+  return {&kCityNames[row & 0x3'FFFF], (row >> 18) & 0x3F};
 }
 
 }  // namespace wendmoor

@@ -4,7 +4,7 @@
 
 namespace wendmoor {
 
-void LookupZip00(Text& city, Text& state, ZipValue zip, std::int16_t& area_code) {
+void LookupZip00(City& city, State& state, ZipValue zip, std::int16_t& area_code) {
   static constexpr StateItem kStates[] = {{210, 215, u"NH"},
                                           {401, 544, u"NY"},
                                           {601, 795, u"PR"},
@@ -17,7 +17,7 @@ void LookupZip00(Text& city, Text& state, ZipValue zip, std::int16_t& area_code)
   area_code = AreaCodeOf(city, zip, kAreaCodes);
 }
 
-void LookupZip01(Text& city, Text& state, ZipValue zip, std::int16_t& area_code) {
+void LookupZip01(City& city, State& state, ZipValue zip, std::int16_t& area_code) {
   // The directory has no area codes from 01745 on.
   static constexpr AreaCodeItem kAreaCodes[] = {
       {1, 4, 413},     {7, 66, 413},    {69, 73, 413},   {75, 330, 413},  {337, 343, 413},
@@ -32,33 +32,33 @@ void LookupZip01(Text& city, Text& state, ZipValue zip, std::int16_t& area_code)
   area_code = AreaCodeOf(city, zip, kAreaCodes);
 }
 
-void LookupZip02(Text& city, Text& state, ZipValue zip) {
+void LookupZip02(City& city, State& state, ZipValue zip) {
   static constexpr StateItem kStates[] = {{18, 791, u"MA"}, {801, 940, u"RI"}};
   Lookup(2, zip, kStates, city, state);
 }
 
-void LookupZip03(Text& city, Text& state, ZipValue zip) {
+void LookupZip03(City& city, State& state, ZipValue zip) {
   static constexpr StateItem kStates[] = {{31, 897, u"NH"}, {901, 911, u"ME"}};
   Lookup(3, zip, kStates, city, state);
 }
 
-void LookupZip04(Text& city, Text& state, ZipValue zip) { Lookup(4, zip, u"ME", city, state); }
+void LookupZip04(City& city, State& state, ZipValue zip) { Lookup(4, zip, u"ME", city, state); }
 
-void LookupZip05(Text& city, Text& state, ZipValue zip) {
+void LookupZip05(City& city, State& state, ZipValue zip) {
   static constexpr StateItem kStates[] = {
       {1, 495, u"VT"}, {601, 907, u"VT"}, {501, 501, u"MA"}, {544, 544, u"MA"}};
   Lookup(5, zip, kStates, city, state);
 }
 
-void LookupZip06(Text& city, Text& state, ZipValue zip) {
+void LookupZip06(City& city, State& state, ZipValue zip) {
   static constexpr StateItem kStates[] = {{1, 389, u"CT"}, {401, 928, u"CT"}, {390, 390, u"NY"}};
   Lookup(6, zip, kStates, city, state);
 }
 
-void LookupZip07(Text& city, Text& state, ZipValue zip) { Lookup(7, zip, u"NJ", city, state); }
+void LookupZip07(City& city, State& state, ZipValue zip) { Lookup(7, zip, u"NJ", city, state); }
 
-void LookupZip08(Text& city, Text& state, ZipValue zip) { Lookup(8, zip, u"NJ", city, state); }
+void LookupZip08(City& city, State& state, ZipValue zip) { Lookup(8, zip, u"NJ", city, state); }
 
-void LookupZip09(Text& city, Text& state, ZipValue zip) { Lookup(9, zip, u"AE", city, state); }
+void LookupZip09(City& city, State& state, ZipValue zip) { Lookup(9, zip, u"AE", city, state); }
 
 }  // namespace wendmoor

@@ -6,15 +6,15 @@
 
 namespace wendmoor {
 
-void LookupZip00(Text& city, Text& state, ZipValue zip, std::int16_t& area_code);
-void LookupZip01(Text& city, Text& state, ZipValue zip, std::int16_t& area_code);
-void LookupZip02(Text& city, Text& state, ZipValue zip);
-void LookupZip03(Text& city, Text& state, ZipValue zip);
-void LookupZip04(Text& city, Text& state, ZipValue zip);
-void LookupZip05(Text& city, Text& state, ZipValue zip);
-void LookupZip06(Text& city, Text& state, ZipValue zip);
-void LookupZip07(Text& city, Text& state, ZipValue zip);
-void LookupZip08(Text& city, Text& state, ZipValue zip);
-void LookupZip09(Text& city, Text& state, ZipValue zip);
+void LookupZip00(City& city, State& state, ZipValue zip, std::int16_t& area_code);
+void LookupZip01(City& city, State& state, ZipValue zip, std::int16_t& area_code);
+void LookupZip02(City& city, State& state, ZipValue zip);
+void LookupZip03(City& city, State& state, ZipValue zip);
+void LookupZip04(City& city, State& state, ZipValue zip);
+void LookupZip05(City& city, State& state, ZipValue zip);
+void LookupZip06(City& city, State& state, ZipValue zip);
+void LookupZip07(City& city, State& state, ZipValue zip);
+void LookupZip08(City& city, State& state, ZipValue zip);
+void LookupZip09(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

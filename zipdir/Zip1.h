@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip10(Text& city, Text& state, ZipValue zip);
-void LookupZip11(Text& city, Text& state, ZipValue zip);
-void LookupZip12(Text& city, Text& state, ZipValue zip);
-void LookupZip13(Text& city, Text& state, ZipValue zip);
-void LookupZip14(Text& city, Text& state, ZipValue zip);
-void LookupZip15(Text& city, Text& state, ZipValue zip);
-void LookupZip16(Text& city, Text& state, ZipValue zip);
-void LookupZip17(Text& city, Text& state, ZipValue zip);
-void LookupZip18(Text& city, Text& state, ZipValue zip);
-void LookupZip19(Text& city, Text& state, ZipValue zip);
+void LookupZip10(City& city, State& state, ZipValue zip);
+void LookupZip11(City& city, State& state, ZipValue zip);
+void LookupZip12(City& city, State& state, ZipValue zip);
+void LookupZip13(City& city, State& state, ZipValue zip);
+void LookupZip14(City& city, State& state, ZipValue zip);
+void LookupZip15(City& city, State& state, ZipValue zip);
+void LookupZip16(City& city, State& state, ZipValue zip);
+void LookupZip17(City& city, State& state, ZipValue zip);
+void LookupZip18(City& city, State& state, ZipValue zip);
+void LookupZip19(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

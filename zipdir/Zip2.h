@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip20(Text& city, Text& state, ZipValue zip);
-void LookupZip21(Text& city, Text& state, ZipValue zip);
-void LookupZip22(Text& city, Text& state, ZipValue zip);
-void LookupZip23(Text& city, Text& state, ZipValue zip);
-void LookupZip24(Text& city, Text& state, ZipValue zip);
-void LookupZip25(Text& city, Text& state, ZipValue zip);
-void LookupZip26(Text& city, Text& state, ZipValue zip);
-void LookupZip27(Text& city, Text& state, ZipValue zip);
-void LookupZip28(Text& city, Text& state, ZipValue zip);
-void LookupZip29(Text& city, Text& state, ZipValue zip);
+void LookupZip20(City& city, State& state, ZipValue zip);
+void LookupZip21(City& city, State& state, ZipValue zip);
+void LookupZip22(City& city, State& state, ZipValue zip);
+void LookupZip23(City& city, State& state, ZipValue zip);
+void LookupZip24(City& city, State& state, ZipValue zip);
+void LookupZip25(City& city, State& state, ZipValue zip);
+void LookupZip26(City& city, State& state, ZipValue zip);
+void LookupZip27(City& city, State& state, ZipValue zip);
+void LookupZip28(City& city, State& state, ZipValue zip);
+void LookupZip29(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip30(Text& city, Text& state, ZipValue zip);
-void LookupZip31(Text& city, Text& state, ZipValue zip);
-void LookupZip32(Text& city, Text& state, ZipValue zip);
-void LookupZip33(Text& city, Text& state, ZipValue zip);
-void LookupZip34(Text& city, Text& state, ZipValue zip);
-void LookupZip35(Text& city, Text& state, ZipValue zip);
-void LookupZip36(Text& city, Text& state, ZipValue zip);
-void LookupZip37(Text& city, Text& state, ZipValue zip);
-void LookupZip38(Text& city, Text& state, ZipValue zip);
-void LookupZip39(Text& city, Text& state, ZipValue zip);
+void LookupZip30(City& city, State& state, ZipValue zip);
+void LookupZip31(City& city, State& state, ZipValue zip);
+void LookupZip32(City& city, State& state, ZipValue zip);
+void LookupZip33(City& city, State& state, ZipValue zip);
+void LookupZip34(City& city, State& state, ZipValue zip);
+void LookupZip35(City& city, State& state, ZipValue zip);
+void LookupZip36(City& city, State& state, ZipValue zip);
+void LookupZip37(City& city, State& state, ZipValue zip);
+void LookupZip38(City& city, State& state, ZipValue zip);
+void LookupZip39(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

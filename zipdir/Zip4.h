@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip40(Text& city, Text& state, ZipValue zip);
-void LookupZip41(Text& city, Text& state, ZipValue zip);
-void LookupZip42(Text& city, Text& state, ZipValue zip);
-void LookupZip43(Text& city, Text& state, ZipValue zip);
-void LookupZip44(Text& city, Text& state, ZipValue zip);
-void LookupZip45(Text& city, Text& state, ZipValue zip);
-void LookupZip46(Text& city, Text& state, ZipValue zip);
-void LookupZip47(Text& city, Text& state, ZipValue zip);
-void LookupZip48(Text& city, Text& state, ZipValue zip);
-void LookupZip49(Text& city, Text& state, ZipValue zip);
+void LookupZip40(City& city, State& state, ZipValue zip);
+void LookupZip41(City& city, State& state, ZipValue zip);
+void LookupZip42(City& city, State& state, ZipValue zip);
+void LookupZip43(City& city, State& state, ZipValue zip);
+void LookupZip44(City& city, State& state, ZipValue zip);
+void LookupZip45(City& city, State& state, ZipValue zip);
+void LookupZip46(City& city, State& state, ZipValue zip);
+void LookupZip47(City& city, State& state, ZipValue zip);
+void LookupZip48(City& city, State& state, ZipValue zip);
+void LookupZip49(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip50(Text& city, Text& state, ZipValue zip);
-void LookupZip51(Text& city, Text& state, ZipValue zip);
-void LookupZip52(Text& city, Text& state, ZipValue zip);
-void LookupZip53(Text& city, Text& state, ZipValue zip);
-void LookupZip54(Text& city, Text& state, ZipValue zip);
-void LookupZip55(Text& city, Text& state, ZipValue zip);
-void LookupZip56(Text& city, Text& state, ZipValue zip);
-void LookupZip57(Text& city, Text& state, ZipValue zip);
-void LookupZip58(Text& city, Text& state, ZipValue zip);
-void LookupZip59(Text& city, Text& state, ZipValue zip);
+void LookupZip50(City& city, State& state, ZipValue zip);
+void LookupZip51(City& city, State& state, ZipValue zip);
+void LookupZip52(City& city, State& state, ZipValue zip);
+void LookupZip53(City& city, State& state, ZipValue zip);
+void LookupZip54(City& city, State& state, ZipValue zip);
+void LookupZip55(City& city, State& state, ZipValue zip);
+void LookupZip56(City& city, State& state, ZipValue zip);
+void LookupZip57(City& city, State& state, ZipValue zip);
+void LookupZip58(City& city, State& state, ZipValue zip);
+void LookupZip59(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip60(Text& city, Text& state, ZipValue zip);
-void LookupZip61(Text& city, Text& state, ZipValue zip);
-void LookupZip62(Text& city, Text& state, ZipValue zip);
-void LookupZip63(Text& city, Text& state, ZipValue zip);
-void LookupZip64(Text& city, Text& state, ZipValue zip);
-void LookupZip65(Text& city, Text& state, ZipValue zip);
-void LookupZip66(Text& city, Text& state, ZipValue zip);
-void LookupZip67(Text& city, Text& state, ZipValue zip);
-void LookupZip68(Text& city, Text& state, ZipValue zip);
-void LookupZip69(Text& city, Text& state, ZipValue zip);
+void LookupZip60(City& city, State& state, ZipValue zip);
+void LookupZip61(City& city, State& state, ZipValue zip);
+void LookupZip62(City& city, State& state, ZipValue zip);
+void LookupZip63(City& city, State& state, ZipValue zip);
+void LookupZip64(City& city, State& state, ZipValue zip);
+void LookupZip65(City& city, State& state, ZipValue zip);
+void LookupZip66(City& city, State& state, ZipValue zip);
+void LookupZip67(City& city, State& state, ZipValue zip);
+void LookupZip68(City& city, State& state, ZipValue zip);
+void LookupZip69(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

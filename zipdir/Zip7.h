@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip70(Text& city, Text& state, ZipValue zip);
-void LookupZip71(Text& city, Text& state, ZipValue zip);
-void LookupZip72(Text& city, Text& state, ZipValue zip);
-void LookupZip73(Text& city, Text& state, ZipValue zip);
-void LookupZip74(Text& city, Text& state, ZipValue zip);
-void LookupZip75(Text& city, Text& state, ZipValue zip);
-void LookupZip76(Text& city, Text& state, ZipValue zip);
-void LookupZip77(Text& city, Text& state, ZipValue zip);
-void LookupZip78(Text& city, Text& state, ZipValue zip);
-void LookupZip79(Text& city, Text& state, ZipValue zip);
+void LookupZip70(City& city, State& state, ZipValue zip);
+void LookupZip71(City& city, State& state, ZipValue zip);
+void LookupZip72(City& city, State& state, ZipValue zip);
+void LookupZip73(City& city, State& state, ZipValue zip);
+void LookupZip74(City& city, State& state, ZipValue zip);
+void LookupZip75(City& city, State& state, ZipValue zip);
+void LookupZip76(City& city, State& state, ZipValue zip);
+void LookupZip77(City& city, State& state, ZipValue zip);
+void LookupZip78(City& city, State& state, ZipValue zip);
+void LookupZip79(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

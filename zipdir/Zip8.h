@@ -6,15 +6,15 @@
 
 namespace wendmoor {
 
-void LookupZip80(Text& city, Text& state, ZipValue zip);
-void LookupZip81(Text& city, Text& state, ZipValue zip);
-void LookupZip82(Text& city, Text& state, ZipValue zip);
-void LookupZip83(Text& city, Text& state, ZipValue zip);
-void LookupZip84(Text& city, Text& state, ZipValue zip);
-void LookupZip85(Text& city, Text& state, ZipValue zip);
-void LookupZip86(Text& city, Text& state, ZipValue zip);
-void LookupZip87(Text& city, Text& state, ZipValue zip);
-void LookupZip88(Text& city, Text& state, ZipValue zip);
-void LookupZip89(Text& city, Text& state, ZipValue zip);
+void LookupZip80(City& city, State& state, ZipValue zip);
+void LookupZip81(City& city, State& state, ZipValue zip);
+void LookupZip82(City& city, State& state, ZipValue zip);
+void LookupZip83(City& city, State& state, ZipValue zip);
+void LookupZip84(City& city, State& state, ZipValue zip);
+void LookupZip85(City& city, State& state, ZipValue zip);
+void LookupZip86(City& city, State& state, ZipValue zip);
+void LookupZip87(City& city, State& state, ZipValue zip);
+void LookupZip88(City& city, State& state, ZipValue zip);
+void LookupZip89(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

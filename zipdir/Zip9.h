@@ -6,15 +6,15 @@
 
 namespace wendmoor {
 
-void LookupZip90(Text& city, Text& state, ZipValue zip);
-void LookupZip91(Text& city, Text& state, ZipValue zip);
-void LookupZip92(Text& city, Text& state, ZipValue zip);
-void LookupZip93(Text& city, Text& state, ZipValue zip);
-void LookupZip94(Text& city, Text& state, ZipValue zip);
-void LookupZip95(Text& city, Text& state, ZipValue zip);
-void LookupZip96(Text& city, Text& state, ZipValue zip);
-void LookupZip97(Text& city, Text& state, ZipValue zip);
-void LookupZip98(Text& city, Text& state, ZipValue zip);
-void LookupZip99(Text& city, Text& state, ZipValue zip);
+void LookupZip90(City& city, State& state, ZipValue zip);
+void LookupZip91(City& city, State& state, ZipValue zip);
+void LookupZip92(City& city, State& state, ZipValue zip);
+void LookupZip93(City& city, State& state, ZipValue zip);
+void LookupZip94(City& city, State& state, ZipValue zip);
+void LookupZip95(City& city, State& state, ZipValue zip);
+void LookupZip96(City& city, State& state, ZipValue zip);
+void LookupZip97(City& city, State& state, ZipValue zip);
+void LookupZip98(City& city, State& state, ZipValue zip);
+void LookupZip99(City& city, State& state, ZipValue zip);
 
 }  // namespace wendmoor

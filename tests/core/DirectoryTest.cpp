@@ -113,8 +113,8 @@ TEST_CASE("a prefix procedure looks at the last three digits of any value") {
       {LookupZip06, std::numeric_limits<ZipValue>::min(), "|"},
   };
   for (const auto& row : cases) {
-    Text city = u"stale";
-    Text state = u"stale";
+    City city = u"stale";
+    State state = u"XX";
     row.procedure(city, state, row.zip);
     CAPTURE(row.zip);
     CHECK(Narrow(city) + '|' + Narrow(state) == row.expected);

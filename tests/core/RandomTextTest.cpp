@@ -12,9 +12,16 @@
 namespace wendmoor::test {
 namespace {
 
+// What a host reads after a lookup.
+struct Expected {
+  Text City;
+  Text State;
+  std::int16_t AreaCode = 0;
+};
+
 // The dispatch and the conversion, restated slowly and on text. Returns the error's description,
 // or the empty text after updating `result`.
-std::string SlowLookup(std::string text, ZipLookupResult& result) {
+std::string SlowLookup(std::string text, Expected& result) {
   text.erase(0, text.find_first_not_of(' '));
   text.erase(text.find_last_not_of(' ') + 1);
   const std::size_t first_other = text.find_first_not_of("0123456789");
@@ -31,11 +38,14 @@ std::string SlowLookup(std::string text, ZipLookupResult& result) {
   result = {};
   const std::string prefix = text.substr(0, 2);
   const PrefixProcedure& procedure = kPrefixTable.at(std::stoi(prefix));
+  City city;
+  State state;
   if (prefix == "00" || prefix == "01") {
-    procedure.with_area_code(result.City, result.State, std::stoi(number), result.AreaCode);
+    procedure.with_area_code(city, state, std::stoi(number), result.AreaCode);
   } else {
-    procedure.plain(result.City, result.State, std::stoi(number));
+    procedure.plain(city, state, std::stoi(number));
   }
+  result.State = TextView(state);
   result.City =
       number.size() < 3 ? u"" : Wide(ListedCity(prefix + number.substr(number.size() - 3)));
   return "";
@@ -58,7 +68,7 @@ Text RandomText(std::mt19937& random) {
 TEST_CASE("a million random texts agree with the slow restatement") {
   std::mt19937 random(10021);
   ZipLookup lookup = AbbreviatingLookup();
-  ZipLookupResult expected;
+  Expected expected;
   std::map<std::string, int> outcomes;
   for (int round = 0; round < 1'000'000; ++round) {
     const Text text = RandomText(random);

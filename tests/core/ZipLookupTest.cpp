@@ -115,11 +115,35 @@ TEST_CASE("only -1 abbreviates the state") {
   }
 }
 
+TEST_CASE("every character but the ten digits is a mismatch, wherever it stands in a number") {
+  // Up to nine digits are read several at a time, so each position of each length gets every low
+  // byte under high bytes that a digit has, that differ from its own by one bit, or that are large.
+  const Text digits = u"123456789";
+  for (std::size_t length = 1; length <= digits.size(); ++length) {
+    for (std::size_t position = 0; position < length; ++position) {
+      Text text = digits.substr(0, length);
+      for (const unsigned high : {0x00, 0x01, 0x30, 0x80, 0xFF}) {
+        for (unsigned low = 0; low <= 0xFF; ++low) {
+          text[position] = static_cast<char16_t>(high << 8 | low);
+          if (text[position] == u' ' && (position == 0 || position + 1 == length)) continue;
+          CAPTURE(Narrow(text));
+          if (IsDigit(text[position])) {
+            REQUIRE(ToInteger(text) == std::stoi(Narrow(text)));
+          } else {
+            REQUIRE_THROWS_WITH_AS(ToInteger(text), "Type mismatch", ConversionError);
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_CASE("a number's decimal text fills its buffer at most") {
   const struct {
     std::int16_t value;
     const char* text;
-  } cases[] = {{0, "0"}, {516, "516"}, {32767, "32767"}, {-1, "-1"}, {-32768, "-32768"}};
+  } cases[] = {{0, "0"},         {9, "9"},   {10, "10"},   {516, "516"},
+               {32767, "32767"}, {-1, "-1"}, {-10, "-10"}, {-32768, "-32768"}};
   for (const auto& row : cases) {
     const DecimalText text(row.value);
     CHECK(Narrow(text) == row.text);

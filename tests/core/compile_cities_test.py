@@ -16,7 +16,7 @@ CASES = [
     (START + "10021,New York \n", 4, "malformed"),
     (START + "10021,New York,NY\n", 4, "malformed"),
     (START + "10021,Ca\u00f1on\n", 4, "malformed"),
-    (START + "10021,N" + "e" * 255 + "\n", 4, "malformed"),
+    (START + "10021,N" + "e" * 32 + "\n", 4, "the name is longer than 32 characters"),
     (START + "\n10021,New York\n", 4, "malformed"),
     (START + "11000,New York\n", 4, "no lookup can reach"),
     ("zip,city\n00099,New York\n", 2, "no lookup can reach"),
@@ -25,17 +25,49 @@ CASES = [
 ]
 
 
+
+
+def distinct_names(count):
+    """Rows of `count` codes that a lookup can reach, each with a name of its own of 8 letters."""
+    codes = (code for code in range(100, 100_000) if code % 1000 != 0)
+    for code, number in zip(codes, range(count)):
+        letters = "".join(chr(ord("a") + int(digit)) for digit in f"{number:07}")
+        yield f"{code:05},N{letters}\n"
+
+
+def compile_list(text):
+    """Compiles `text` as the city list: returns the run and whether it wrote the tables."""
+    with tempfile.TemporaryDirectory() as folder:
+        source, target = Path(folder, "cities.csv"), Path(folder, "table.cpp")
+        source.write_text(text, "utf-8")
+        command = [sys.executable, COMPILER, source, target]
+        run = subprocess.run(command, capture_output=True, text=True, check=False)
+        return run, target.exists()
+
+
 class CompileCitiesTest(unittest.TestCase):
     def test_bad_rows_are_refused(self):
         for text, line, reason in CASES:
-            with self.subTest(text), tempfile.TemporaryDirectory() as folder:
-                source, target = Path(folder, "cities.csv"), Path(folder, "table.cpp")
-                source.write_text(text, "utf-8")
-                command = [sys.executable, COMPILER, source, target]
-                run = subprocess.run(command, capture_output=True, text=True, check=False)
+            with self.subTest(text):
+                run, written = compile_list(text)
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn(f"cities.csv:{line}: error: {reason}", run.stderr)
-                self.assertFalse(target.exists())
+                self.assertFalse(written)
+
+    def test_the_limits_hold_a_list_that_reaches_them(self):
+        longest = START + "10021,N" + "e" * 31 + "\n"
+        most = "zip,city\n" + "".join(distinct_names(32_768))  # 256 KiB of names
+        for text in (longest, most):
+            run, written = compile_list(text)
+            self.assertEqual(run.returncode, 0, run.stderr)
+            self.assertTrue(written)
+
+    def test_a_name_beyond_the_room_of_the_names_is_refused(self):
+        run, written = compile_list("zip,city\n" + "".join(distinct_names(32_769)))
+        self.assertNotEqual(run.returncode, 0)
+        self.assertIn("cities.csv:32770: error: the distinct names take more than 262144 bytes",
+                      run.stderr)
+        self.assertFalse(written)
 
 
 if __name__ == "__main__":
