@@ -25,8 +25,6 @@ CASES = [
 ]
 
 
-
-
 def distinct_names(count):
     """Rows of `count` codes that a lookup can reach, each with a name of its own of 8 letters."""
     codes = (code for code in range(100, 100_000) if code % 1000 != 0)
