@@ -448,13 +448,10 @@ class ArgumentMaker {
                                               L"99999999999", L"-5",          L"00501", L"ab",
                                               L"1e3",         L"\u0661\u0660"};
 
-  // A descriptor with room for two dimensions and, just ahead of it, for a description of records.
-  // Its data, when it has any, holds all that the descriptor can claim.
+  // A descriptor with data that holds all that the descriptor can claim.
   struct Array {
-    IRecordInfo* record_info;
-    SAFEARRAY descriptor;
-    SAFEARRAYBOUND second_bound;
-    BYTE data[256];
+    Descriptor descriptor{0, 0, 0, nullptr};
+    BYTE data[256] = {};
   };
 
   VARIANT& Node() { return nodes_.emplace_back(); }
@@ -470,19 +467,17 @@ class ArgumentMaker {
                                            FADF_STATIC};
     static constexpr ULONG kSizes[] = {0, 1, 1, 2, 4, 16};
     Array& array = arrays_.emplace_back();
-    std::memset(&array, 0, sizeof array);
-    for (int feature = 0; feature < 3; ++feature) array.descriptor.fFeatures |= Pick(kFeatures);
-    array.descriptor.cDims = static_cast<USHORT>(random_() % 3);
-    array.descriptor.cbElements = Pick(kSizes);
-    array.descriptor.rgsabound[0].cElements = random_() % 5;
-    array.second_bound.cElements = random_() % 5;
-    if (!Chance(3)) array.descriptor.pvData = array.data;
-    if (Chance(2)) array.record_info = &records_;
+    SAFEARRAY& descriptor = array.descriptor.array;
+    for (int feature = 0; feature < 3; ++feature) descriptor.fFeatures |= Pick(kFeatures);
+    descriptor.cDims = static_cast<USHORT>(random_() % 3);
+    descriptor.cbElements = Pick(kSizes);
+    descriptor.rgsabound[0].cElements = random_() % 5;
+    array.descriptor.second_bound.cElements = random_() % 5;
+    if (!Chance(3)) descriptor.pvData = array.data;
+    if (Chance(2)) array.descriptor.record_info = &records_;
     constexpr USHORT kPointers = FADF_BSTR | FADF_VARIANT | FADF_UNKNOWN | FADF_DISPATCH;
-    if (!(array.descriptor.fFeatures & kPointers) && Chance(2)) {
-      std::memcpy(array.data, L"60601", 10);
-    }
-    return &array.descriptor;
+    if (!(descriptor.fFeatures & kPointers) && Chance(2)) std::memcpy(array.data, L"60601", 10);
+    return &descriptor;
   }
 
   // Each fetch may give a new text, one of the values made up front, or the object itself, and
