@@ -66,6 +66,17 @@ template <class Interface>
   return object;
 }
 
+// Asks a host's object for one of its interfaces. A success that gives no pointer gives no
+// interface, and what a failure leaves in the pointer is not ours to release.
+template <class Interface>
+ComPtr<Interface> Ask(IUnknown& object, REFIID iid = __uuidof(Interface)) {
+  ComPtr<Interface> found;
+  if (FAILED(object.QueryInterface(iid, reinterpret_cast<void**>(found.GetAddressOf())))) {
+    *found.GetAddressOf() = nullptr;
+  }
+  return found;
+}
+
 template <class Object, class... Arguments>
 ComPtr<Object> Make(Arguments&&... arguments) {
   return new Object(std::forward<Arguments>(arguments)...);

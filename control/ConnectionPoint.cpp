@@ -2,8 +2,6 @@
 
 #include <olectl.h>
 
-#include <algorithm>
-
 #include "control/ComObject.h"
 #include "control/Enumerator.h"
 
@@ -35,38 +33,48 @@ HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
   const auto self = KeepAlive(this);
   return Guard([&] {
     Out(cookie);
-    ComPtr<IUnknown> outgoing;
-    if (FAILED(Required(sink).QueryInterface(iid_, &outgoing))) return CONNECT_E_CANNOTCONNECT;
-    connections_.push_back({++last_cookie_, outgoing});
-    *cookie = last_cookie_;
+    ComPtr<IUnknown> outgoing = Ask<IUnknown>(Required(sink), iid_);
+    if (!outgoing) return CONNECT_E_CANNOTCONNECT;
+    const DWORD given = ++last_cookie_;
+    connections_.try_emplace(given, std::move(outgoing));
+    *cookie = given;
     return S_OK;
   });
 }
 
+// The sink is let go of once it is off the list, so whatever that runs finds the list in order.
 HRESULT ConnectionPoint::Unadvise(DWORD cookie) {
   const auto self = KeepAlive(this);
-  const auto connection = Find(cookie);
-  if (connection == connections_.end()) return CONNECT_E_NOCONNECTION;
-  const ComPtr<IUnknown> sink = connection->sink;  // Dies after the list is in order again.
-  connections_.erase(connection);
-  return S_OK;
+  const auto gone = connections_.extract(cookie);
+  return gone ? S_OK : CONNECT_E_NOCONNECTION;
 }
 
+// The connections listed when asked that are listed still when the enumerator is handed out.
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** connections) {
   const auto self = KeepAlive(this);
   return Guard([&] {
     Out(connections);
-    *connections = Make<Enumerator<IEnumConnections, Connection, HandOut>>(connections_).Detach();
+    std::vector<Connection> listed;
+    ForEachConnection([&](Connection&& connection) { listed.push_back(std::move(connection)); });
+    // A later sink's AddRef may have unadvised an earlier sink, and letting go of that one runs
+    // the host's code again.
+    for (bool changed = true; changed;) {
+      std::vector<Connection> kept;
+      std::vector<Connection> gone;
+      for (Connection& connection : listed) {
+        (connections_.contains(connection.cookie) ? kept : gone).push_back(std::move(connection));
+      }
+      listed = std::move(kept);
+      changed = !gone.empty();
+    }
+    *connections =
+        Make<Enumerator<IEnumConnections, Connection, HandOut>>(std::move(listed)).Detach();
   });
 }
 
 void ConnectionPoint::ReleaseSinks() {
-  std::vector<Connection> released;  // A sink that calls back as it dies finds an empty list.
+  decltype(connections_) released;  // A sink that calls back as it dies finds an empty list.
   released.swap(connections_);
-}
-
-std::vector<ConnectionPoint::Connection>::iterator ConnectionPoint::Find(DWORD cookie) {
-  return std::ranges::find(connections_, cookie, &Connection::cookie);
 }
 
 }  // namespace wendmoor

@@ -3,6 +3,8 @@
 
 #include <ocidl.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "control/Owners.h"
@@ -32,24 +34,42 @@ class ConnectionPoint final : public IConnectionPoint {
 
   REFIID iid() const { return iid_; }
 
-  // Calls each sink once. Sinks may come and go meanwhile: one that has gone is not called.
+  // Calls each sink once, as ForEachConnection finds them.
   template <class Sink>
   void ForEachSink(const auto& call) {
-    for (const Connection& connection : std::vector(connections_)) {
-      if (Find(connection.cookie) == connections_.end()) continue;
-      call(*static_cast<Sink*>(connection.sink.Get()));
-    }
+    ForEachConnection(
+        [&](const Connection& connection) { call(*static_cast<Sink*>(connection.sink.Get())); });
   }
 
   void ReleaseSinks();
 
  private:
-  std::vector<Connection>::iterator Find(DWORD cookie);
+  // Hands `visit` a reference of its own to each sink that is listed when the walk begins, in the
+  // order of their cookies, if it is listed still once that reference is taken. Taking it runs the
+  // host's code, which may advise, unadvise or close: a sink that has gone is skipped, and one that
+  // has come is left for the next walk.
+  template <class Visit>
+  void ForEachConnection(const Visit& visit);
 
   IConnectionPointContainer& container_;
   const IID& iid_;
-  std::vector<Connection> connections_;
+  // Each entry stays where it is while others come and go, so no change to the list moves a
+  // reference, and none calls a sink while the list is half changed.
+  std::map<DWORD, ComPtr<IUnknown>> connections_;
   DWORD last_cookie_ = 0;
 };
+
+template <class Visit>
+void ConnectionPoint::ForEachConnection(const Visit& visit) {
+  std::vector<DWORD> cookies;
+  cookies.reserve(connections_.size());
+  for (const auto& entry : connections_) cookies.push_back(entry.first);
+  for (const DWORD cookie : cookies) {
+    const auto listed = connections_.find(cookie);
+    if (listed == connections_.end()) continue;
+    Connection held = {cookie, listed->second};
+    if (connections_.contains(cookie)) visit(std::move(held));
+  }
+}
 
 }  // namespace wendmoor

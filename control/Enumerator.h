@@ -21,8 +21,10 @@ class Enumerator final : public ComObject<Interface> {
     return Query(iid, object, {As<Interface>(this)});
   }
 
+  // Handing out an element may take a reference to a host's object, whose code may release us.
   STDMETHODIMP Next(ULONG count, std::invoke_result_t<decltype(HandOut), Element>* results,
                     ULONG* fetched) override {
+    const auto self = KeepAlive(this);
     if (fetched) *fetched = 0;
     if (!results || (!fetched && count != 1)) return E_POINTER;
     const auto first = elements_.begin() + position_;
@@ -45,9 +47,11 @@ class Enumerator final : public ComObject<Interface> {
   }
 
   STDMETHODIMP Clone(Interface** clone) override {
+    const auto self = KeepAlive(this);
     return Guard([&] {
       Out(clone);
-      *clone = Make<Enumerator>(elements_, position_).Detach();
+      const ULONG position = position_;  // Copying the elements may run a host's code.
+      *clone = Make<Enumerator>(elements_, position).Detach();
     });
   }
 

@@ -109,8 +109,9 @@ HRESULT OleObject::GetClipboardData(DWORD /*reserved*/, IDataObject** data) {
 }
 
 bool OleObject::InDesigner() const {
-  ComPtr<IDispatch> ambients;
-  if (!site_ || FAILED(site().As(&ambients))) return false;
+  const ComPtr<IOleClientSite> held = site();
+  const ComPtr<IDispatch> ambients = held ? Ask<IDispatch>(*held.Get()) : nullptr;
+  if (!ambients) return false;
   DISPPARAMS no_arguments = {};
   Variant user_mode;
   const HRESULT result =

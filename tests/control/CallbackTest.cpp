@@ -1,8 +1,15 @@
 // The host's code that a call of the control runs may turn on the control: release it, as a
-// script's `Set ctl = Nothing` inside a default property would, or start it again.
+// script's `Set ctl = Nothing` inside a default property would, start it again, or change what the
+// control is in the middle of: its list of sinks, its site, an enumerator, a save. The control's
+// own calls on a host's object, AddRef and Release among them, run such code too.
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "tests/control/Canvas.h"
 #include "tests/control/Container.h"
 
 // NOLINTBEGIN(readability-named-parameter)
@@ -39,6 +46,13 @@ VARIANT ObjectArgument(IDispatch& object) {
 }
 
 using Mischief = std::function<void()>;
+
+// Runs `mischief` the first time that it is called, and never again.
+Mischief Once(Mischief mischief) {
+  return [mischief = std::move(mischief), done = false]() mutable {
+    if (!std::exchange(done, true)) mischief();
+  };
+}
 
 // Each makes one call of `control` whose host's code runs `mischief` at its first chance.
 const struct {
@@ -152,6 +166,215 @@ TEST_CASE_FIXTURE(Host, "a start from inside a bag's or a stream's read is refus
       CHECK(outer_outcome == S_OK);
       CHECK(Abbreviated(control) == VARIANT_TRUE);  // What the outer start read.
     }
+  }
+}
+
+// What an enumerator of connections hands out: each cookie with its sink.
+using Listing = std::vector<std::pair<DWORD, IUnknown*>>;
+
+Listing Enumerated(IEnumConnections& connections) {
+  Listing listed;
+  CONNECTDATA connection = {};
+  while (connections.Next(1, &connection, nullptr) == S_OK) {
+    listed.emplace_back(connection.dwCookie, connection.pUnk);
+    if (connection.pUnk) connection.pUnk->Release();
+  }
+  return listed;
+}
+
+IUnknown* Unknown(PropertySink& sink) { return static_cast<IPropertyNotifySink*>(&sink); }
+
+// A control with four property sinks, and what the host's code has done to its list since.
+struct Advised {
+  explicit Advised(const Host& host)
+      : control(host.Create()), point(PointOf(control, IID_IPropertyNotifySink).Get()) {
+    for (PropertySink& sink : sinks) cookies.push_back(Connect(control, sink));
+  }
+
+  void AdviseMore(int count) {
+    for (int made = 0; made < count; ++made) {
+      DWORD cookie = 0;
+      REQUIRE(point->Advise(Unknown(later.emplace_back()), &cookie) == S_OK);
+      later_cookies.push_back(cookie);
+    }
+  }
+
+  void Unadvise(DWORD cookie) {
+    const HRESULT result = point->Unadvise(cookie);
+    if (result == S_OK) unadvised.push_back(cookie);
+    CHECK((result == S_OK || result == CONNECT_E_NOCONNECTION));
+  }
+
+  void Close() {
+    CHECK(QueryFor<IOleObject>(control)->Close(OLECLOSE_NOSAVE) == S_OK);
+    closed = true;
+  }
+
+  // The list holds every sink advised and not unadvised since, once each, unless the control has
+  // closed; and the control holds one reference to each sink listed, and none to any other.
+  void CheckList() {
+    Listing expected;
+    const auto expect = [&](DWORD cookie, PropertySink& sink) {
+      const bool listed = !closed && std::ranges::count(unadvised, cookie) == 0;
+      if (listed) expected.emplace_back(cookie, Unknown(sink));
+      CHECK(sink.references == (listed ? 1 : 0));
+    };
+    for (std::size_t index = 0; index < 4; ++index) expect(cookies[index], sinks[index]);
+    for (std::size_t index = 0; index < later.size(); ++index) {
+      expect(later_cookies[index], later[index]);
+    }
+    CHECK(std::ranges::adjacent_find(unadvised) == unadvised.end());  // Each goes once.
+    ComPtr<IEnumConnections> connections;
+    REQUIRE(point->EnumConnections(&connections) == S_OK);
+    CHECK(Enumerated(*connections.Get()) == expected);
+  }
+
+  PropertySink sinks[4];
+  std::deque<PropertySink> later;
+  ComPtr<_Wendmoor> control;
+  IConnectionPoint* point;  // It lives as long as the control.
+  std::vector<DWORD> cookies;
+  std::vector<DWORD> later_cookies;
+  std::vector<DWORD> unadvised;
+  bool closed = false;
+};
+
+TEST_CASE_FIXTURE(Host, "a sink's AddRef may change the list while the control walks it") {
+  const struct {
+    const char* what;
+    std::function<void(Advised& scene)> mischief;
+    std::vector<std::size_t> left;  // The first four sinks that are told, and listed.
+  } kMischief[] = {
+      {"unadvises another sink",
+       [](Advised& scene) { scene.Unadvise(scene.cookies[1]); },
+       {0, 2, 3}},
+      {"unadvises itself", [](Advised& scene) { scene.Unadvise(scene.cookies[0]); }, {1, 2, 3}},
+      {"advises 64 more, which moves a list",
+       [](Advised& scene) { scene.AdviseMore(64); },
+       {0, 1, 2, 3}},
+      {"closes the control", [](Advised& scene) { scene.Close(); }, {}},
+      {"releases the control", [](Advised& scene) { scene.control.Reset(); }, {0, 1, 2, 3}},
+  };
+  for (const auto& row : kMischief) {
+    for (const bool enumerating : {false, true}) {
+      CAPTURE(std::string(row.what));
+      CAPTURE(enumerating);
+      Advised scene(*this);
+      scene.sinks[0].on_add_ref = Once([&] { row.mischief(scene); });
+      Listing left;
+      for (const std::size_t index : row.left) {
+        left.emplace_back(scene.cookies[index], Unknown(scene.sinks[index]));
+      }
+      if (enumerating) {
+        ComPtr<IEnumConnections> connections;
+        REQUIRE(scene.point->EnumConnections(&connections) == S_OK);
+        CHECK(Enumerated(*connections.Get()) == left);
+      } else {
+        CHECK(scene.control->put_StateAbbreviated(VARIANT_FALSE) == S_OK);
+        for (std::size_t index = 0; index < 4; ++index) {
+          CHECK(scene.sinks[index].changes.size() == std::ranges::count(row.left, index));
+        }
+        CHECK(std::ranges::all_of(scene.later, [](auto& sink) { return sink.changes.empty(); }));
+      }
+      if (scene.control) scene.CheckList();
+    }
+  }
+}
+
+TEST_CASE_FIXTURE(Host, "Unadvise may be re-entered from the AddRef or Release of its sink") {
+  using Hook = std::function<void()> PropertySink::*;
+  const struct {
+    const char* what;
+    std::function<void(Advised& scene)> mischief;
+  } kMischief[] = {
+      {"unadvises the sink before it", [](Advised& scene) { scene.Unadvise(scene.cookies[0]); }},
+      {"unadvises itself", [](Advised& scene) { scene.Unadvise(scene.cookies[1]); }},
+      {"advises another", [](Advised& scene) { scene.AdviseMore(1); }},
+      {"closes the control", [](Advised& scene) { scene.Close(); }},
+  };
+  for (const Hook hook : {&PropertySink::on_add_ref, &PropertySink::on_release}) {
+    for (const auto& row : kMischief) {
+      CAPTURE(hook == &PropertySink::on_add_ref);
+      CAPTURE(std::string(row.what));
+      Advised scene(*this);
+      scene.sinks[1].*hook = Once([&] { row.mischief(scene); });
+      scene.Unadvise(scene.cookies[1]);
+      CHECK(std::ranges::count(scene.unadvised, scene.cookies[1]) == 1);
+      scene.CheckList();
+    }
+  }
+}
+
+TEST_CASE_FIXTURE(Host,
+                  "an enumerator of connections lives through a sink's AddRef that frees it") {
+  for (const bool cloning : {false, true}) {
+    CAPTURE(cloning);
+    PropertySink sinks[2];
+    const auto control = Create();
+    const Listing listed = {{Connect(control, sinks[0]), Unknown(sinks[0])},
+                            {Connect(control, sinks[1]), Unknown(sinks[1])}};
+    ComPtr<IEnumConnections> connections;
+    REQUIRE(PointOf(control, IID_IPropertyNotifySink)->EnumConnections(&connections) == S_OK);
+    IEnumConnections* raw = connections.Get();
+    sinks[0].on_add_ref = Once([&] { connections.Reset(); });
+    if (cloning) {
+      ComPtr<IEnumConnections> clone;
+      REQUIRE(raw->Clone(&clone) == S_OK);
+      CHECK(Enumerated(*clone.Get()) == listed);
+    } else {
+      CONNECTDATA found[3] = {};
+      ULONG count = 0;
+      CHECK(raw->Next(3, found, &count) == S_FALSE);
+      REQUIRE(count == 2);
+      for (const ULONG index : {0U, 1U}) {
+        CHECK(std::pair(found[index].dwCookie, found[index].pUnk) == listed[index]);
+        found[index].pUnk->Release();
+      }
+    }
+    CHECK(!connections);
+  }
+}
+
+// Answers a query for `iid` with `answer` and `pointer`, as a host's object that breaks the rules
+// might.
+template <class Base>
+struct Lying : Base {
+  Lying(REFIID asked, HRESULT given, void* handed) : iid(asked), answer(given), pointer(handed) {}
+
+  STDMETHODIMP QueryInterface(REFIID asked, void** object) override {
+    if (asked != iid) return Base::QueryInterface(asked, object);
+    *object = pointer;
+    return answer;
+  }
+
+  IID iid;
+  HRESULT answer;
+  void* pointer;
+};
+
+TEST_CASE_FIXTURE(Host, "an interface that a host's object gives is used only if it is there") {
+  const struct {
+    HRESULT answer;
+    void* pointer;
+  } kLies[] = {{S_OK, nullptr}, {E_NOINTERFACE, Garbage()}};
+  for (const auto& lie : kLies) {
+    CAPTURE(lie.answer);
+    Lying<PropertySink> sink(IID_IPropertyNotifySink, lie.answer, lie.pointer);
+    Lying<Site> site(IID_IDispatch, lie.answer, lie.pointer);
+    const auto control = Create();
+    DWORD cookie = 7;
+    CHECK(PointOf(control, IID_IPropertyNotifySink)->Advise(Unknown(sink), &cookie) ==
+          CONNECT_E_CANNOTCONNECT);
+    CHECK(cookie == 0);
+    CHECK(control->put_StateAbbreviated(VARIANT_FALSE) == S_OK);
+
+    // A site without ambient properties is running, and there the face is not drawn.
+    REQUIRE(QueryFor<IOleObject>(control)->SetClientSite(&site) == S_OK);
+    const Canvas canvas(121, 25);
+    const RECTL bounds = {0, 0, 121, 25};
+    CHECK(QueryFor<IViewObject>(control)->Draw(DVASPECT_CONTENT, -1, nullptr, nullptr, nullptr,
+                                               canvas.dc(), &bounds, nullptr, nullptr, 0) == S_OK);
+    CHECK(Describe(canvas.Painted()) == Describe({}));
   }
 }
 

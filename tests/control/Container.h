@@ -20,21 +20,29 @@ class Counted : public Interfaces... {
  public:
   Counted() = default;
   Counted(const Counted&) = delete;
-  ~Counted() { CHECK(references == 0); }
+  virtual ~Counted() { CHECK(references == 0); }
 
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
     const bool found = (Offer<Interfaces>(iid, object) || ...);
     if (!found) *object = nullptr;
     return found ? S_OK : E_NOINTERFACE;
   }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references; }
+  STDMETHODIMP_(ULONG) AddRef() override {
+    ++references;
+    if (on_add_ref) on_add_ref();
+    return references;
+  }
   STDMETHODIMP_(ULONG) Release() override {
-    if (--references == 0 && on_released) on_released();
+    --references;
+    if (on_release) on_release();
+    if (references == 0 && on_released) on_released();
     return references;
   }
 
   int references = 0;
-  std::function<void()> on_released;
+  std::function<void()> on_add_ref;
+  std::function<void()> on_release;
+  std::function<void()> on_released;  // When the last reference goes.
 
  private:
   template <class Interface>
