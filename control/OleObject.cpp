@@ -20,9 +20,13 @@ HRESULT OleObject::SetClientSite(IOleClientSite* site) {
   return S_OK;
 }
 
+// The site as it stood when asked, whatever its AddRef changes.
 HRESULT OleObject::GetClientSite(IOleClientSite** site) {
   const auto self = KeepAlive(this);
-  return Guard([&] { return site_.CopyTo(&Out(site)); });
+  return Guard([&] {
+    Out(site);
+    *site = OleObject::site().Detach();
+  });
 }
 
 HRESULT OleObject::DoVerb(LONG verb, MSG* /*message*/, IOleClientSite* /*site*/, LONG /*index*/,

@@ -33,26 +33,35 @@ HRESULT ViewObject::Freeze(DWORD aspect, LONG /*index*/, void* /*aspect_info*/, 
   });
 }
 
+// Taking a reference to a sink and letting go of one run the host's code, which may release the
+// control or advise again. So the sink and its flags change together, with no call in between.
 HRESULT ViewObject::SetAdvise(DWORD aspects, DWORD flags, IAdviseSink* sink) {
   if (sink && !(aspects & DVASPECT_CONTENT)) return DV_E_DVASPECT;
   const auto self = KeepAlive(this);
+  ComPtr<IAdviseSink> replaced(sink);
+  sink_.Swap(replaced);
   advise_flags_ = flags;
-  sink_ = ComPtr<IAdviseSink>(sink);
   if (flags & ADVF_PRIMEFIRST) SendOnViewChange();
   return S_OK;
 }
 
+// The advice as it stood when asked, whatever the sink's AddRef changes.
 HRESULT ViewObject::GetAdvise(DWORD* aspects, DWORD* flags, IAdviseSink** sink) {
-  const auto self = KeepAlive(this);  // The sink's AddRef is the host's code.
-  if (aspects) *aspects = sink_ ? DVASPECT_CONTENT : 0;
-  if (flags) *flags = sink_ ? advise_flags_ : 0;
-  return sink ? sink_.CopyTo(sink) : S_OK;
+  const auto self = KeepAlive(this);
+  const DWORD advised_flags = advise_flags_;
+  ComPtr<IAdviseSink> advised = sink_;
+  if (aspects) *aspects = advised ? DVASPECT_CONTENT : 0;
+  if (flags) *flags = advised ? advised_flags : 0;
+  if (sink) *sink = advised.Detach();
+  return S_OK;
 }
 
+// A sink that its own AddRef unadvises or replaces is not told.
 void ViewObject::SendOnViewChange() {
   const ComPtr<IAdviseSink> sink = sink_;
+  if (!sink || sink.Get() != sink_.Get()) return;
   if (advise_flags_ & ADVF_ONLYONCE) ReleaseViewSink();
-  if (sink) sink->OnViewChange(DVASPECT_CONTENT, -1);
+  sink->OnViewChange(DVASPECT_CONTENT, -1);
 }
 
 }  // namespace wendmoor

@@ -378,6 +378,41 @@ TEST_CASE_FIXTURE(Host, "an interface that a host's object gives is used only if
   }
 }
 
+TEST_CASE_FIXTURE(Host,
+                  "a sink or site that unadvises itself in its AddRef is handed out, not told") {
+  const auto control = Create();
+  const auto view = QueryFor<IViewObject2>(control);
+  const auto object = QueryFor<IOleObject>(control);
+  const auto unadvise = [&] { view->SetAdvise(DVASPECT_CONTENT, 0, nullptr); };
+  AdviseSink sink;
+  Site site;
+
+  // Asked for, each is handed out as it stood, and the control keeps no reference to it.
+  REQUIRE(view->SetAdvise(DVASPECT_CONTENT, ADVF_NODATA, &sink) == S_OK);
+  sink.on_add_ref = Once(unadvise);
+  DWORD aspects = 0;
+  DWORD flags = 0;
+  ComPtr<IAdviseSink> advised;
+  CHECK(view->GetAdvise(&aspects, &flags, &advised) == S_OK);
+  CHECK((advised.Get() == &sink && aspects == DVASPECT_CONTENT && flags == ADVF_NODATA));
+  advised.Reset();
+  CHECK(sink.references == 0);
+
+  REQUIRE(object->SetClientSite(&site) == S_OK);
+  site.on_add_ref = Once([&] { object->SetClientSite(nullptr); });
+  ComPtr<IOleClientSite> given;
+  CHECK((object->GetClientSite(&given) == S_OK && given.Get() == &site));
+  given.Reset();
+  CHECK(site.references == 0);
+
+  // Told of a change, it is not told once it has gone.
+  REQUIRE(view->SetAdvise(DVASPECT_CONTENT, 0, &sink) == S_OK);
+  sink.on_add_ref = Once(unadvise);
+  CHECK(QueryFor<IOleControl>(control)->OnAmbientPropertyChange(DISPID_AMBIENT_USERMODE) == S_OK);
+  CHECK(sink.view_changes == 0);
+  CHECK(sink.references == 0);
+}
+
 }  // namespace
 }  // namespace wendmoor::test
 // NOLINTEND(readability-named-parameter)
