@@ -52,16 +52,19 @@ void Persistence::StartWith(const Body& read_properties) {
     throw;
   }
   start_ = Start::kDone;
-  dirty_ = false;
+  saved_changes_ = changes_;
 }
 
 void Persistence::LoadFrom(PropertyBag&& bag) {
   StartWith([&] { UserControl_ReadProperties(bag); });
 }
 
+// A change made while the bag or stream is written may be missing from what was written, so it
+// leaves the control dirty.
 void Persistence::SaveTo(PropertyBag&& bag, bool clear_dirty) {
+  const unsigned written = changes_;
   UserControl_WriteProperties(bag);
-  if (clear_dirty) dirty_ = false;
+  if (clear_dirty) saved_changes_ = written;
 }
 
 }  // namespace wendmoor

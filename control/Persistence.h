@@ -18,7 +18,7 @@ class Persistence : public IPersistPropertyBag, public IPersistStreamInit {
   STDMETHODIMP Save(IPropertyBag* bag, BOOL clear_dirty, BOOL save_all) override;
 
   // IPersistStreamInit
-  STDMETHODIMP IsDirty() override { return dirty_ ? S_OK : S_FALSE; }
+  STDMETHODIMP IsDirty() override { return changes_ != saved_changes_ ? S_OK : S_FALSE; }
   STDMETHODIMP Load(IStream* stream) override;
   STDMETHODIMP Save(IStream* stream, BOOL clear_dirty) override;
   STDMETHODIMP GetSizeMax(ULARGE_INTEGER* size) override;
@@ -28,7 +28,7 @@ class Persistence : public IPersistPropertyBag, public IPersistStreamInit {
   virtual void UserControl_ReadProperties(PropertyBag& PropBag) = 0;
   virtual void UserControl_WriteProperties(PropertyBag& PropBag) = 0;
 
-  void MarkDirty() { dirty_ = true; }
+  void MarkDirty() { ++changes_; }
 
  private:
   enum class Start { kNone, kUnderWay, kDone };
@@ -45,7 +45,10 @@ class Persistence : public IPersistPropertyBag, public IPersistStreamInit {
   void SaveTo(PropertyBag&& bag, bool clear_dirty);
 
   Start start_ = Start::kNone;
-  bool dirty_ = false;
+  // Every change is counted. The control is clean while the count is what it was when the
+  // properties were last loaded, or last read to be saved and cleaned.
+  unsigned changes_ = 0;
+  unsigned saved_changes_ = 0;
 };
 
 }  // namespace wendmoor

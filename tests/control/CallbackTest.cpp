@@ -413,6 +413,33 @@ TEST_CASE_FIXTURE(Host,
   CHECK(sink.references == 0);
 }
 
+TEST_CASE_FIXTURE(Host, "a change made while the control is saved leaves it dirty") {
+  for (const bool by_bag : {true, false}) {
+    CAPTURE(by_bag);
+    const auto control = Create();
+    const auto by_stream = QueryFor<IPersistStreamInit>(control);
+    REQUIRE(by_stream->InitNew() == S_OK);
+    Bag bag;
+    Stream stream;
+    bag.on_call = stream.on_call = Once([&] { control->put_StateAbbreviated(VARIANT_FALSE); });
+    CHECK((by_bag ? QueryFor<IPersistPropertyBag>(control)->Save(&bag, TRUE, TRUE)
+                  : by_stream->Save(&stream, TRUE)) == S_OK);
+    CHECK(Abbreviated(control) == VARIANT_FALSE);
+    CHECK(IsDirty(control));
+    // What was saved is what the control held before the change.
+    if (by_bag) {
+      CHECK(bag.entries[kEntry].boolVal == VARIANT_TRUE);
+    } else {
+      CHECK(stream.bytes == "WNDM\1\0\xFF\xFF"s);
+    }
+
+    Stream again;
+    CHECK(by_stream->Save(&again, TRUE) == S_OK);
+    CHECK(again.bytes == "WNDM\1\0\0\0"s);
+    CHECK(!IsDirty(control));
+  }
+}
+
 }  // namespace
 }  // namespace wendmoor::test
 // NOLINTEND(readability-named-parameter)
