@@ -240,39 +240,59 @@ struct Advised {
 };
 
 TEST_CASE_FIXTURE(Host, "a sink's AddRef may change the list while the control walks it") {
+  using Sinks = std::vector<std::size_t>;  // Of the first four.
   const struct {
     const char* what;
+    std::size_t hooked;  // The sink whose AddRef does it.
     std::function<void(Advised& scene)> mischief;
-    std::vector<std::size_t> left;  // The first four sinks that are told, and listed.
+    Sinks told;
+    Sinks enumerated;
   } kMischief[] = {
-      {"unadvises another sink",
+      {"unadvises a later sink",
+       0,
        [](Advised& scene) { scene.Unadvise(scene.cookies[1]); },
+       {0, 2, 3},
        {0, 2, 3}},
-      {"unadvises itself", [](Advised& scene) { scene.Unadvise(scene.cookies[0]); }, {1, 2, 3}},
+      {"unadvises an earlier sink",
+       3,
+       [](Advised& scene) { scene.Unadvise(scene.cookies[1]); },
+       {0, 1, 2, 3},
+       {0, 2, 3}},
+      {"unadvises itself",
+       0,
+       [](Advised& scene) { scene.Unadvise(scene.cookies[0]); },
+       {1, 2, 3},
+       {1, 2, 3}},
       {"advises 64 more, which moves a list",
+       0,
        [](Advised& scene) { scene.AdviseMore(64); },
+       {0, 1, 2, 3},
        {0, 1, 2, 3}},
-      {"closes the control", [](Advised& scene) { scene.Close(); }, {}},
-      {"releases the control", [](Advised& scene) { scene.control.Reset(); }, {0, 1, 2, 3}},
+      {"closes the control", 0, [](Advised& scene) { scene.Close(); }, {}, {}},
+      {"releases the control",
+       0,
+       [](Advised& scene) { scene.control.Reset(); },
+       {0, 1, 2, 3},
+       {0, 1, 2, 3}},
   };
   for (const auto& row : kMischief) {
     for (const bool enumerating : {false, true}) {
       CAPTURE(std::string(row.what));
       CAPTURE(enumerating);
       Advised scene(*this);
-      scene.sinks[0].on_add_ref = Once([&] { row.mischief(scene); });
-      Listing left;
-      for (const std::size_t index : row.left) {
-        left.emplace_back(scene.cookies[index], Unknown(scene.sinks[index]));
-      }
+      scene.sinks[row.hooked].on_add_ref = Once([&] { row.mischief(scene); });
       if (enumerating) {
+        Listing enumerated;
+        for (const std::size_t index : row.enumerated) {
+          enumerated.emplace_back(scene.cookies[index], Unknown(scene.sinks[index]));
+        }
         ComPtr<IEnumConnections> connections;
         REQUIRE(scene.point->EnumConnections(&connections) == S_OK);
-        CHECK(Enumerated(*connections.Get()) == left);
+        CHECK(Enumerated(*connections.Get()) == enumerated);
       } else {
         CHECK(scene.control->put_StateAbbreviated(VARIANT_FALSE) == S_OK);
         for (std::size_t index = 0; index < 4; ++index) {
-          CHECK(scene.sinks[index].changes.size() == std::ranges::count(row.left, index));
+          CHECK(scene.sinks[index].changes.size() == std::ranges::count(row.told, index));
         }
         CHECK(std::ranges::all_of(scene.later, [](auto& sink) { return sink.changes.empty(); }));
       }
