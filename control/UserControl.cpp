@@ -26,7 +26,10 @@ HRESULT UserControl::QueryInterface(REFIID iid, void** object) {
 HRESULT UserControl::Close(DWORD save_option) {
   const auto self = KeepAlive(this);
   // The container closes us whatever it makes of this request; if it saved nothing we stay dirty.
-  if (save_option != OLECLOSE_NOSAVE && IsDirty() == S_OK && site()) site()->SaveObject();
+  // The site is taken once, since taking it runs the host's code, which may replace it.
+  if (save_option != OLECLOSE_NOSAVE && IsDirty() == S_OK) {
+    if (const ComPtr<IOleClientSite> held = site()) held->SaveObject();
+  }
   SendOnClose();
   ReleaseContainer();
   return S_OK;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,15 +29,6 @@ Interface& Raw(IUnknown& control) {
   raw->Release();
   return *raw;
 }
-
-// A property sink that runs `on_query` when the control asks it for its interface.
-struct QueriedSink : PropertySink {
-  STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
-    on_query();
-    return PropertySink::QueryInterface(iid, object);
-  }
-  std::function<void()> on_query;
-};
 
 VARIANT ObjectArgument(IDispatch& object) {
   VARIANT argument = {};
@@ -81,7 +73,7 @@ const struct {
      }},
     {"Advise, with a sink that is asked for its interface",
      [](IUnknown& control, const Mischief& mischief) {
-       QueriedSink sink;
+       PropertySink sink;
        sink.on_query = mischief;
        IConnectionPoint* point = nullptr;
        REQUIRE(Raw<IConnectionPointContainer>(control).FindConnectionPoint(IID_IPropertyNotifySink,
@@ -169,21 +161,6 @@ TEST_CASE_FIXTURE(Host, "a start from inside a bag's or a stream's read is refus
   }
 }
 
-// What an enumerator of connections hands out: each cookie with its sink.
-using Listing = std::vector<std::pair<DWORD, IUnknown*>>;
-
-Listing Enumerated(IEnumConnections& connections) {
-  Listing listed;
-  CONNECTDATA connection = {};
-  while (connections.Next(1, &connection, nullptr) == S_OK) {
-    listed.emplace_back(connection.dwCookie, connection.pUnk);
-    if (connection.pUnk) connection.pUnk->Release();
-  }
-  return listed;
-}
-
-IUnknown* Unknown(PropertySink& sink) { return static_cast<IPropertyNotifySink*>(&sink); }
-
 // A control with four property sinks, and what the host's code has done to its list since.
 struct Advised {
   explicit Advised(const Host& host)
@@ -223,10 +200,8 @@ struct Advised {
     for (std::size_t index = 0; index < later.size(); ++index) {
       expect(later_cookies[index], later[index]);
     }
-    CHECK(std::ranges::adjacent_find(unadvised) == unadvised.end());  // Each goes once.
-    ComPtr<IEnumConnections> connections;
-    REQUIRE(point->EnumConnections(&connections) == S_OK);
-    CHECK(Enumerated(*connections.Get()) == expected);
+    CHECK(std::set(unadvised.begin(), unadvised.end()).size() == unadvised.size());  // Once each.
+    CHECK(Listed(*point) == expected);
   }
 
   PropertySink sinks[4];
@@ -398,8 +373,7 @@ TEST_CASE_FIXTURE(Host, "an interface that a host's object gives is used only if
   }
 }
 
-TEST_CASE_FIXTURE(Host,
-                  "a sink or site that unadvises itself in its AddRef is handed out, not told") {
+TEST_CASE_FIXTURE(Host, "a sink or a site that goes in its own AddRef is used as it stood") {
   const auto control = Create();
   const auto view = QueryFor<IViewObject2>(control);
   const auto object = QueryFor<IOleObject>(control);
@@ -423,6 +397,14 @@ TEST_CASE_FIXTURE(Host,
   ComPtr<IOleClientSite> given;
   CHECK((object->GetClientSite(&given) == S_OK && given.Get() == &site));
   given.Reset();
+  CHECK(site.references == 0);
+
+  // A dirty control that is closed asks the site that it had to save it.
+  REQUIRE(object->SetClientSite(&site) == S_OK);
+  REQUIRE(control->put_StateAbbreviated(VARIANT_FALSE) == S_OK);
+  site.on_add_ref = Once([&] { object->SetClientSite(nullptr); });
+  CHECK(object->Close(OLECLOSE_SAVEIFDIRTY) == S_OK);
+  CHECK(site.saves == 1);
   CHECK(site.references == 0);
 
   // Told of a change, it is not told once it has gone.

@@ -23,6 +23,7 @@ class Counted : public Interfaces... {
   virtual ~Counted() { CHECK(references == 0); }
 
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
+    if (on_query) on_query();
     const bool found = (Offer<Interfaces>(iid, object) || ...);
     if (!found) *object = nullptr;
     return found ? S_OK : E_NOINTERFACE;
@@ -40,6 +41,7 @@ class Counted : public Interfaces... {
   }
 
   int references = 0;
+  std::function<void()> on_query;
   std::function<void()> on_add_ref;
   std::function<void()> on_release;
   std::function<void()> on_released;  // When the last reference goes.
@@ -203,6 +205,27 @@ DWORD Connect(const ComPtr<_Wendmoor>& control, Counted<Interface>& sink) {
   REQUIRE(PointOf(control, __uuidof(Interface))->Advise(&sink, &cookie) == S_OK);
   REQUIRE(cookie != 0);
   return cookie;
+}
+
+inline IUnknown* Unknown(PropertySink& sink) { return static_cast<IPropertyNotifySink*>(&sink); }
+
+// What an enumerator of connections hands out: each cookie with its sink.
+using Listing = std::vector<std::pair<DWORD, IUnknown*>>;
+
+inline Listing Enumerated(IEnumConnections& connections) {
+  Listing listed;
+  CONNECTDATA connection = {};
+  while (connections.Next(1, &connection, nullptr) == S_OK) {
+    listed.emplace_back(connection.dwCookie, connection.pUnk);
+    if (connection.pUnk) connection.pUnk->Release();
+  }
+  return listed;
+}
+
+inline Listing Listed(IConnectionPoint& point) {
+  ComPtr<IEnumConnections> connections;
+  REQUIRE(point.EnumConnections(&connections) == S_OK);
+  return Enumerated(*connections.Get());
 }
 
 inline bool IsDirty(const ComPtr<_Wendmoor>& control) {
