@@ -67,8 +67,8 @@ void ConnectionPoint::ForEachConnection(const Visit& visit) {
   for (const DWORD cookie : cookies) {
     const auto listed = connections_.find(cookie);
     if (listed == connections_.end()) continue;
-    Connection held = {cookie, listed->second};
-    if (connections_.contains(cookie)) visit(std::move(held));
+    Connection held = {cookie, listed->second};                 // Runs the host's code,
+    if (connections_.contains(cookie)) visit(std::move(held));  // which may have unadvised it.
   }
 }
 
