@@ -1,35 +1,38 @@
 // What a host does, LoadZipCode and then City, State and AreaCode, against what a program would do
-// without the control: a hash map from the text to the same answers, filled up front. Every side
-// looks each listed code up in the same shuffled order and copies the city, the two-letter state
-// and the area code's text into a result that it uses again, so a warmed-up lookup must allocate
-// nothing on any side. LoadZipCode alone has a line of its own.
+// without the control: a hash map from the text to the same answers, filled up front, or a table
+// of every five-digit code indexed by its number. Every side looks each listed code up in the
+// same shuffled order and copies the city, the two-letter state and the area code's text into a
+// result that it uses again, so a warmed-up lookup must allocate nothing on any side.
+// LoadZipCode alone has a line of its own.
 //
 // The repetitions of all the benchmarks run interleaved at random, so that a change in the
-// machine's load falls on every side alike. It falls harder on the maps, whose answers take
-// megabytes and are fetched from memory, than on the tables, which take 457 KiB. The output ends
-// with the memory that each map holds, and then
+// machine's load falls on every side alike. The output ends with the memory that each other side
+// holds, and then
 //
 //   LoadZipCode alone, speedup unordered_map N.NN
 //   fastest speedup unordered_map N.NN
 //   fastest speedup flat_hash_map N.NN
+//   fastest speedup table N.NN
 //   speedup unordered_map N.NN
 //   speedup flat_hash_map N.NN
+//   speedup table N.NN
 //
-// each a map's time per lookup over the control's: over LoadZipCode's on the first line, over the
-// host's work on the others; the ratio of the fastest repetitions on the "fastest" lines, of the
-// medians elsewhere.
+// each another side's time per lookup over the control's: over LoadZipCode's on the first line,
+// over the host's work on the others; the ratio of the fastest repetitions on the "fastest" lines,
+// of the medians elsewhere.
 //
-// With --instructions=SIDE alone (LoadZipCodeAlone, HostWithZipLookup, HostWithUnorderedMap or
-// HostWithFlatHashMap) it times nothing: it runs that side over the codes once to warm up and once
-// more between callgrind's requests to start and stop counting, then prints "lookups N". Run under
-// valgrind --tool=callgrind --instr-atstart=no, the profile's total is that one pass, the same
-// figure from machine to machine; scripts/benchmark divides it by N.
+// With --instructions=SIDE alone (LoadZipCodeAlone, HostWithZipLookup, HostWithUnorderedMap,
+// HostWithFlatHashMap or HostWithTable) it times nothing: it runs that side over the codes once to
+// warm up and once more between callgrind's requests to start and stop counting, then prints
+// "lookups N". Run under valgrind --tool=callgrind --instr-atstart=no, the profile's total is that
+// one pass, the same figure from machine to machine; scripts/benchmark divides it by N.
 #include <absl/container/flat_hash_map.h>
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iomanip>
 #include <iostream>
 #include <map>
@@ -103,6 +106,59 @@ const Map& Answers(const std::string& name) {
   return answers;
 }
 
+// What a programmer with the list would write without the control: a row for every number from
+// 00000 to 99999, indexed by the number of a five-digit text, and each distinct name once in one
+// block of UTF-16. The rows of the codes that the list does not hold give no city.
+struct CodeTable {
+  struct Row {
+    std::uint32_t name_start = 0;
+    std::uint8_t name_size = 0;
+    std::uint8_t state = 0;      // Of `states`, whose first is "".
+    std::uint8_t area_code = 0;  // Of `area_codes`, whose first is "0".
+  };
+  static_assert(sizeof(Row) == 8);
+
+  std::vector<Row> rows = std::vector<Row>(100'000);
+  Text names;
+  std::vector<Text> states{u""};
+  std::vector<Text> area_codes{u"0"};
+};
+
+// Filled from what LoadZipCode answers, as the maps are.
+CodeTable FillTable() {
+  CodeTable table;
+  std::map<Text, std::uint32_t> name_starts;
+  const auto index_of = [](std::vector<Text>& texts, TextView text) {
+    if (std::ranges::find(texts, text) == texts.end()) texts.emplace_back(text);
+    return static_cast<std::uint8_t>(std::ranges::find(texts, text) - texts.begin());
+  };
+  ZipLookup lookup;
+  lookup.RestoreStateAbbreviated(kTrue);
+  for (const Text& code : ListedCodes()) {
+    lookup.LoadZipCode(code);
+    const Text city(lookup.City());
+    const auto [name, added] =
+        name_starts.try_emplace(city, static_cast<std::uint32_t>(table.names.size()));
+    if (added) table.names += city;
+    const DecimalText area_code = lookup.AreaCode();
+    table.rows[std::stoul(std::string(code.begin(), code.end()))] = {
+        name->second, static_cast<std::uint8_t>(city.size()),
+        index_of(table.states, lookup.State()), index_of(table.area_codes, area_code)};
+  }
+  table.names.shrink_to_fit();
+  return table;
+}
+
+const CodeTable& Table() {
+  static const CodeTable table = [] {
+    const std::size_t before = test::LiveBytes();
+    CodeTable filled = FillTable();
+    MapBytes()["table"] = test::LiveBytes() - before;
+    return filled;
+  }();
+  return table;
+}
+
 // Runs `look_up` once on every code to warm up, then times it one code an iteration, and fails
 // the benchmark if anything allocated while it was timed.
 template <class LookUp>
@@ -148,7 +204,7 @@ void ShowRange(benchmark::internal::Benchmark* benchmark) {
       "max", [](const std::vector<double>& times) { return std::ranges::max(times); });
 }
 
-// The four sides. Each looks one code up as its caller would and keeps what it needs between
+// The five sides. Each looks one code up as its caller would and keeps what it needs between
 // lookups.
 struct LoadZipCodeAlone {
   ZipLookup lookup;
@@ -193,6 +249,35 @@ struct HostWithMap {
   }
 };
 
+struct HostWithTable {
+  const CodeTable& table = Table();
+  ZipLookup fallback = [] {
+    ZipLookup abbreviating;
+    abbreviating.RestoreStateAbbreviated(kTrue);
+    return abbreviating;
+  }();
+  Answer answer;
+
+  void operator()(const Text& code) {
+    const auto is_digit = [](char16_t character) { return character >= u'0' && character <= u'9'; };
+    if (code.size() == 5 && std::ranges::all_of(code, is_digit)) {
+      std::uint32_t number = 0;
+      for (const char16_t digit : code) number = number * 10 + (digit - u'0');
+      const CodeTable::Row& row = table.rows[number];
+      Keep(TextView(table.names).substr(row.name_start, row.name_size), answer.City);
+      Keep(table.states[row.state], answer.State);
+      Keep(table.area_codes[row.area_code], answer.AreaCode);
+    } else {  // Any other text is the control's to answer.
+      fallback.LoadZipCode(code);
+      Keep(fallback.City(), answer.City);
+      Keep(fallback.State(), answer.State);
+      const DecimalText area_code = fallback.AreaCode();
+      Keep(area_code, answer.AreaCode);
+    }
+    benchmark::DoNotOptimize(answer);
+  }
+};
+
 constexpr char kUnorderedMap[] = "unordered_map";
 constexpr char kFlatHashMap[] = "flat_hash_map";
 using HostWithUnorderedMap = HostWithMap<std::unordered_map<Text, Answer>, kUnorderedMap>;
@@ -209,6 +294,7 @@ constexpr Side kSides[] = {
     {"HostWithZipLookup", TimeLookups<HostWithZipLookup>, CountLookups<HostWithZipLookup>},
     {"HostWithUnorderedMap", TimeLookups<HostWithUnorderedMap>, CountLookups<HostWithUnorderedMap>},
     {"HostWithFlatHashMap", TimeLookups<HostWithFlatHashMap>, CountLookups<HostWithFlatHashMap>},
+    {"HostWithTable", TimeLookups<HostWithTable>, CountLookups<HostWithTable>},
 };
 
 // Shows the runs as the console reporter does, without colours for the sake of logs, and keeps
@@ -324,7 +410,9 @@ int main(int argc, char** argv) {
   PrintRatio("LoadZipCode alone, speedup unordered_map", reporter.Median("HostWithUnorderedMap"),
              reporter.Median("LoadZipCodeAlone"));
   constexpr std::pair<const char*, const char*> kMaps[] = {
-      {"unordered_map", "HostWithUnorderedMap"}, {"flat_hash_map", "HostWithFlatHashMap"}};
+      {"unordered_map", "HostWithUnorderedMap"},
+      {"flat_hash_map", "HostWithFlatHashMap"},
+      {"table", "HostWithTable"}};
   for (const auto& [map, side] : kMaps) {
     PrintRatio(std::string("fastest speedup ") + map, reporter.Fastest(side), host_fastest);
   }
