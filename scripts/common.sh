@@ -1,5 +1,7 @@
 # shellcheck shell=bash
-# Sourced by every script. Progress goes to standard error; standard output is for results.
+# Sourced by every script from the script's real path, so that a script also runs through a link,
+# and a script that cannot source it stops. Progress goes to standard error; standard output is
+# for results.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -2,10 +2,14 @@
 # scripts/lookup as a user runs it: regsvr32, cscript and the example together.
 set -uo pipefail
 
-# expect STATUS OUTPUT ZIPCODE...
+lookup=$(dirname "$0")/../../scripts/lookup
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+# expect STATUS OUTPUT ARGUMENT...: runs $lookup and compares its standard output.
 expect() {
   local output status
-  output=$("$(dirname "$0")/../../scripts/lookup" "${@:3}")
+  output=$("$lookup" "${@:3}")
   status=$?
   [[ $status == "$1" && $output == "$2" ]] && return
   printf 'Expected status %s and:\n%s\nGot status %s and:\n%s\n' "$1" "$2" "$status" "$output"
@@ -19,4 +23,19 @@ expect 0 "10021: New York, NY, area code 0
 expect 1 "12abc: error 13, Type mismatch
 90210: Beverly Hills, CA, area code 0" 12abc 90210
 
-expect 2 "" # Without a code it shows only its usage, on standard error.
+# Without a code it shows only its usage, on standard error. With -h or --help it shows the same
+# on standard output and does nothing else: no build, so no progress on standard error.
+expect 2 "" 2>"$folder/usage"
+usage=$(<"$folder/usage")
+[[ $usage == "Usage: "* ]] || { printf 'Expected the usage, got:\n%s\n' "$usage" && exit 1; }
+for option in -h --help; do
+  expect 0 "$usage" "$option" 2>"$folder/errors"
+  [[ -s $folder/errors ]] || continue
+  printf '%s also wrote:\n' "$option" && cat "$folder/errors"
+  exit 1
+done
+
+# Through a link in another folder it still finds the project.
+ln -s "$(realpath "$lookup")" "$folder/lookup"
+lookup=$folder/lookup
+expect 0 "10021: New York, NY, area code 0" 10021
