@@ -1,10 +1,9 @@
 // Between text and numbers, without regard to any locale.
 #pragma once
 
-#include <bit>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <exception>
 
 #include "core/Text.h"
@@ -43,51 +42,34 @@ constexpr TextView TrimBlanks(TextView text) {
 //   ToInteger(u"2147483648")  // overflow
 std::int32_t ToInteger(TextView text);
 
-// What ToInteger throws for a text that is no number, and what it does with more than nine
-// characters, which may be too large.
+// ToInteger of a text that is not empty and has been trimmed already, as LoadZipCode has it.
+std::int32_t TrimmedTextToInteger(TextView digits);
+
+// What ToInteger throws for a text that is no number.
 [[noreturn]] void ThrowTypeMismatch();
-std::int32_t LongTextToInteger(TextView digits);
 
-// The number that the four characters at `text` make when they are decimal digits, else it throws
-// a type mismatch. It reads them at once, each character a 16-bit lane of one 64-bit number.
-inline std::uint32_t FourDigits(const char16_t* text) {
-  constexpr std::uint64_t kEach = 0x0001'0001'0001'0001;
-  std::uint64_t lanes;
-  std::memcpy(&lanes, text, sizeof lanes);
-  // The first character in the lowest lane, on every processor that the control is built for.
-  static_assert(std::endian::native == std::endian::little);
-
-  // A digit leaves 0 to 9. Anything else leaves a lane above 0x7F, either at once or once 0x76
-  // is added; a character below '0' borrows from the lane above, but is caught itself first.
-  const std::uint64_t values = lanes - '0' * kEach;
-  if (((values + 0x76 * kEach) | values) & (0xFF80 * kEach)) ThrowTypeMismatch();
-
-  // Digit pairs, then the pair of pairs: 10 * d0 + d1 and 10 * d2 + d3, then 100 * both.
-  const std::uint64_t pairs = (values * 10 + (values >> 16)) & 0x0000'00FF'0000'00FF;
-  return static_cast<std::uint32_t>(pairs * 100 + (pairs >> 32)) & 0xFFFF;
+// The value of a decimal digit, else it throws a type mismatch.
+inline std::uint32_t DigitValue(char16_t c) {
+  // Unsigned, so that a character below '0' wraps above 9 and one test catches both sides.
+  const std::uint32_t digit = static_cast<std::uint32_t>(c) - u'0';
+  if (digit > 9) ThrowTypeMismatch();
+  return digit;
 }
 
-// ToInteger of a text that is not empty and has been trimmed already, as LoadZipCode has it.
-inline std::int32_t TrimmedTextToInteger(TextView digits) {
-  // Up to nine digits stay below the 32-bit limit, so only a longer text needs any care.
-  if (digits.size() > 9) return LongTextToInteger(digits);
-  // Groups of four first, then one digit at a time: a five-digit code is a group and a digit.
+// The number that the kCount decimal digits at `text` make, else it throws a type mismatch:
+// ReadDigits<3>(u"021") is 21. A digit at a time: reading several characters at once takes more
+// in 32-bit arithmetic. Every digit is tested before any is added in, which leaves the compiler
+// two address computations for each step of ten.
+template <std::size_t kCount>
+std::uint32_t ReadDigits(const char16_t* text) {
+  static_assert(kCount <= 9, "more digits may not fit in 32 bits");
+  std::array<std::uint32_t, kCount> digits;
+#pragma GCC unroll 9
+  for (std::size_t i = 0; i < kCount; ++i) digits[i] = DigitValue(text[i]);
   std::uint32_t value = 0;
-  std::size_t next = 0;
-  if (digits.size() >= 4) {
-    value = FourDigits(digits.data());
-    next = 4;
-    if (digits.size() >= 8) {
-      value = value * 10'000 + FourDigits(digits.data() + 4);
-      next = 8;
-    }
-  }
-  for (; next < digits.size(); ++next) {
-    const auto digit = static_cast<std::uint16_t>(digits[next] - u'0');
-    if (digit > 9) ThrowTypeMismatch();
-    value = value * 10 + digit;
-  }
-  return static_cast<std::int32_t>(value);
+#pragma GCC unroll 9
+  for (const std::uint32_t digit : digits) value = value * 10 + digit;
+  return value;
 }
 
 // The decimal text of a 16-bit number, held in the object itself, so making one never allocates.
@@ -97,16 +79,17 @@ inline std::int32_t TrimmedTextToInteger(TextView digits) {
 class DecimalText {
  public:
   // Writes the digits from the last one back. Most lookups have no area code, so a single digit
-  // takes no division.
+  // of a value that is not negative takes a way of its own, with neither a division nor a sign.
   explicit DecimalText(std::int16_t value) {
+    if (value >= 0 && value < 10) {
+      digits_[kLongest - 1] = static_cast<char16_t>(u'0' + value);
+      first_ = kLongest - 1;
+      return;
+    }
     auto magnitude = static_cast<std::uint16_t>(value < 0 ? -value : value);
     std::size_t first = kLongest;
-    if (magnitude < 10) {
-      digits_[--first] = static_cast<char16_t>(u'0' + magnitude);
-    } else {
-      for (; magnitude != 0; magnitude /= 10) {
-        digits_[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
-      }
+    for (; magnitude != 0; magnitude /= 10) {
+      digits_[--first] = static_cast<char16_t>(u'0' + magnitude % 10);
     }
     if (value < 0) digits_[--first] = u'-';
     first_ = first;

@@ -29,11 +29,11 @@ using Boolean = std::int16_t;
 inline constexpr Boolean kTrue = -1;
 inline constexpr Boolean kFalse = 0;
 
-// The outcome of the last lookup that succeeded.
+// The outcome of the last lookup that succeeded: the listing as the directory gave it, and its
+// city in the lookup's own room, as a host reads it.
 struct ZipLookupResult {
-  wendmoor::City City;        // Empty when the directory does not hold the code.
-  wendmoor::State State;      // The two-letter code; empty when City is.
-  std::int16_t AreaCode = 0;  // 0 where the directory has none.
+  Listing listing;
+  wendmoor::City City;  // Empty when the directory does not hold the code.
 };
 
 class ZipLookup {
@@ -55,11 +55,12 @@ class ZipLookup {
 
   // The two-letter code when StateAbbreviated is exactly kTrue, otherwise the state's name.
   TextView State() const {
-    return state_abbreviated_ == kTrue ? TextView(result_.State) : SpellOutState(result_.State);
+    const wendmoor::State& state = result_.listing.state;
+    return state_abbreviated_ == kTrue ? TextView(state) : SpellOutState(state);
   }
 
   // Decimal text: "0" where the directory has no area code.
-  DecimalText AreaCode() const { return DecimalText(result_.AreaCode); }
+  DecimalText AreaCode() const { return DecimalText(result_.listing.area_code); }
 
   Boolean StateAbbreviated() const { return state_abbreviated_; }
 

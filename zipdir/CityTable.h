@@ -8,6 +8,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/PrefixProcedure.h"
+#include "zipdir/CityTableLimits.h"
+
 namespace wendmoor {
 
 // Where the name of each code from 0 to 99999 stands in kCityNames: three bytes a code, the lowest
@@ -19,7 +22,10 @@ extern const std::uint8_t kCityRows[3 * 100'000 + 1];
 // The names one after another, each once, in ASCII: half the size of UTF-16. Some bytes follow
 // the last, so that a reader may take kCityNameTail bytes from anywhere within a name.
 extern const char kCityNames[];
-inline constexpr std::size_t kCityNameTail = 16;
+
+// The limits that the generator kept, held to those that a listing promises.
+static_assert(kLongestCityName <= City::capacity(), "a name would overflow the room of a city");
+static_assert(kCityNameTail >= kCityNameReach, "a reader would read past the names");
 
 // The city of a code from 0 to 99999; empty when the code is not listed.
 inline std::string_view FindCity(unsigned code) {

@@ -12,7 +12,7 @@
 
 namespace wendmoor {
 
-constinit const std::array<PrefixProcedure, 100> kPrefixTable = {
+constinit const std::array<PrefixProcedure*, 100> kPrefixTable = {
     LookupZip00, LookupZip01, LookupZip02, LookupZip03, LookupZip04, LookupZip05, LookupZip06,
     LookupZip07, LookupZip08, LookupZip09, LookupZip10, LookupZip11, LookupZip12, LookupZip13,
     LookupZip14, LookupZip15, LookupZip16, LookupZip17, LookupZip18, LookupZip19, LookupZip20,

@@ -4,7 +4,7 @@
 
 namespace wendmoor {
 
-void LookupZip00(City& city, State& state, ZipValue zip, std::int16_t& area_code) {
+void LookupZip00(Zip zip, Listing& listing) {
   static constexpr StateItem kStates[] = {{210, 215, u"NH"},
                                           {401, 544, u"NY"},
                                           {601, 795, u"PR"},
@@ -13,11 +13,11 @@ void LookupZip00(City& city, State& state, ZipValue zip, std::int16_t& area_code
   static constexpr AreaCodeItem kAreaCodes[] = {{210, 215, 603}, {401, 401, 914}, {501, 501, 516},
                                                 {544, 544, 516}, {601, 795, 787}, {901, 988, 787},
                                                 {801, 851, 340}};
-  Lookup(0, zip, kStates, city, state);
-  area_code = AreaCodeOf(city, zip, kAreaCodes);
+  Lookup(0, zip, kStates, listing);
+  listing.area_code = AreaCodeOf(listing, zip, kAreaCodes);
 }
 
-void LookupZip01(City& city, State& state, ZipValue zip, std::int16_t& area_code) {
+void LookupZip01(Zip zip, Listing& listing) {
   // The directory has no area codes from 01745 on.
   static constexpr AreaCodeItem kAreaCodes[] = {
       {1, 4, 413},     {7, 66, 413},    {69, 73, 413},   {75, 330, 413},  {337, 343, 413},
@@ -28,37 +28,37 @@ void LookupZip01(City& city, State& state, ZipValue zip, std::int16_t& area_code
       {718, 720, 978}, {740, 742, 978}, {68, 68, 508},   {501, 501, 508}, {504, 509, 508},
       {515, 520, 508}, {522, 522, 508}, {524, 540, 508}, {542, 560, 508}, {562, 562, 508},
       {566, 705, 508}, {721, 721, 508}, {730, 730, 781}, {731, 731, 781}};
-  Lookup(1, zip, u"MA", city, state);
-  area_code = AreaCodeOf(city, zip, kAreaCodes);
+  Lookup(1, zip, u"MA", listing);
+  listing.area_code = AreaCodeOf(listing, zip, kAreaCodes);
 }
 
-void LookupZip02(City& city, State& state, ZipValue zip) {
+void LookupZip02(Zip zip, Listing& listing) {
   static constexpr StateItem kStates[] = {{18, 791, u"MA"}, {801, 940, u"RI"}};
-  Lookup(2, zip, kStates, city, state);
+  Lookup(2, zip, kStates, listing);
 }
 
-void LookupZip03(City& city, State& state, ZipValue zip) {
+void LookupZip03(Zip zip, Listing& listing) {
   static constexpr StateItem kStates[] = {{31, 897, u"NH"}, {901, 911, u"ME"}};
-  Lookup(3, zip, kStates, city, state);
+  Lookup(3, zip, kStates, listing);
 }
 
-void LookupZip04(City& city, State& state, ZipValue zip) { Lookup(4, zip, u"ME", city, state); }
+void LookupZip04(Zip zip, Listing& listing) { Lookup(4, zip, u"ME", listing); }
 
-void LookupZip05(City& city, State& state, ZipValue zip) {
+void LookupZip05(Zip zip, Listing& listing) {
   static constexpr StateItem kStates[] = {
       {1, 495, u"VT"}, {601, 907, u"VT"}, {501, 501, u"MA"}, {544, 544, u"MA"}};
-  Lookup(5, zip, kStates, city, state);
+  Lookup(5, zip, kStates, listing);
 }
 
-void LookupZip06(City& city, State& state, ZipValue zip) {
+void LookupZip06(Zip zip, Listing& listing) {
   static constexpr StateItem kStates[] = {{1, 389, u"CT"}, {401, 928, u"CT"}, {390, 390, u"NY"}};
-  Lookup(6, zip, kStates, city, state);
+  Lookup(6, zip, kStates, listing);
 }
 
-void LookupZip07(City& city, State& state, ZipValue zip) { Lookup(7, zip, u"NJ", city, state); }
+void LookupZip07(Zip zip, Listing& listing) { Lookup(7, zip, u"NJ", listing); }
 
-void LookupZip08(City& city, State& state, ZipValue zip) { Lookup(8, zip, u"NJ", city, state); }
+void LookupZip08(Zip zip, Listing& listing) { Lookup(8, zip, u"NJ", listing); }
 
-void LookupZip09(City& city, State& state, ZipValue zip) { Lookup(9, zip, u"AE", city, state); }
+void LookupZip09(Zip zip, Listing& listing) { Lookup(9, zip, u"AE", listing); }
 
 }  // namespace wendmoor

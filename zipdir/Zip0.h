@@ -6,15 +6,15 @@
 
 namespace wendmoor {
 
-void LookupZip00(City& city, State& state, ZipValue zip, std::int16_t& area_code);
-void LookupZip01(City& city, State& state, ZipValue zip, std::int16_t& area_code);
-void LookupZip02(City& city, State& state, ZipValue zip);
-void LookupZip03(City& city, State& state, ZipValue zip);
-void LookupZip04(City& city, State& state, ZipValue zip);
-void LookupZip05(City& city, State& state, ZipValue zip);
-void LookupZip06(City& city, State& state, ZipValue zip);
-void LookupZip07(City& city, State& state, ZipValue zip);
-void LookupZip08(City& city, State& state, ZipValue zip);
-void LookupZip09(City& city, State& state, ZipValue zip);
+void LookupZip00(Zip zip, Listing& listing);
+void LookupZip01(Zip zip, Listing& listing);
+void LookupZip02(Zip zip, Listing& listing);
+void LookupZip03(Zip zip, Listing& listing);
+void LookupZip04(Zip zip, Listing& listing);
+void LookupZip05(Zip zip, Listing& listing);
+void LookupZip06(Zip zip, Listing& listing);
+void LookupZip07(Zip zip, Listing& listing);
+void LookupZip08(Zip zip, Listing& listing);
+void LookupZip09(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

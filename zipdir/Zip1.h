@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip10(City& city, State& state, ZipValue zip);
-void LookupZip11(City& city, State& state, ZipValue zip);
-void LookupZip12(City& city, State& state, ZipValue zip);
-void LookupZip13(City& city, State& state, ZipValue zip);
-void LookupZip14(City& city, State& state, ZipValue zip);
-void LookupZip15(City& city, State& state, ZipValue zip);
-void LookupZip16(City& city, State& state, ZipValue zip);
-void LookupZip17(City& city, State& state, ZipValue zip);
-void LookupZip18(City& city, State& state, ZipValue zip);
-void LookupZip19(City& city, State& state, ZipValue zip);
+void LookupZip10(Zip zip, Listing& listing);
+void LookupZip11(Zip zip, Listing& listing);
+void LookupZip12(Zip zip, Listing& listing);
+void LookupZip13(Zip zip, Listing& listing);
+void LookupZip14(Zip zip, Listing& listing);
+void LookupZip15(Zip zip, Listing& listing);
+void LookupZip16(Zip zip, Listing& listing);
+void LookupZip17(Zip zip, Listing& listing);
+void LookupZip18(Zip zip, Listing& listing);
+void LookupZip19(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip20(City& city, State& state, ZipValue zip);
-void LookupZip21(City& city, State& state, ZipValue zip);
-void LookupZip22(City& city, State& state, ZipValue zip);
-void LookupZip23(City& city, State& state, ZipValue zip);
-void LookupZip24(City& city, State& state, ZipValue zip);
-void LookupZip25(City& city, State& state, ZipValue zip);
-void LookupZip26(City& city, State& state, ZipValue zip);
-void LookupZip27(City& city, State& state, ZipValue zip);
-void LookupZip28(City& city, State& state, ZipValue zip);
-void LookupZip29(City& city, State& state, ZipValue zip);
+void LookupZip20(Zip zip, Listing& listing);
+void LookupZip21(Zip zip, Listing& listing);
+void LookupZip22(Zip zip, Listing& listing);
+void LookupZip23(Zip zip, Listing& listing);
+void LookupZip24(Zip zip, Listing& listing);
+void LookupZip25(Zip zip, Listing& listing);
+void LookupZip26(Zip zip, Listing& listing);
+void LookupZip27(Zip zip, Listing& listing);
+void LookupZip28(Zip zip, Listing& listing);
+void LookupZip29(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

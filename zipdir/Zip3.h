@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip30(City& city, State& state, ZipValue zip);
-void LookupZip31(City& city, State& state, ZipValue zip);
-void LookupZip32(City& city, State& state, ZipValue zip);
-void LookupZip33(City& city, State& state, ZipValue zip);
-void LookupZip34(City& city, State& state, ZipValue zip);
-void LookupZip35(City& city, State& state, ZipValue zip);
-void LookupZip36(City& city, State& state, ZipValue zip);
-void LookupZip37(City& city, State& state, ZipValue zip);
-void LookupZip38(City& city, State& state, ZipValue zip);
-void LookupZip39(City& city, State& state, ZipValue zip);
+void LookupZip30(Zip zip, Listing& listing);
+void LookupZip31(Zip zip, Listing& listing);
+void LookupZip32(Zip zip, Listing& listing);
+void LookupZip33(Zip zip, Listing& listing);
+void LookupZip34(Zip zip, Listing& listing);
+void LookupZip35(Zip zip, Listing& listing);
+void LookupZip36(Zip zip, Listing& listing);
+void LookupZip37(Zip zip, Listing& listing);
+void LookupZip38(Zip zip, Listing& listing);
+void LookupZip39(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

@@ -4,24 +4,24 @@
 
 namespace wendmoor {
 
-void LookupZip40(City& city, State& state, ZipValue zip) { Lookup(40, zip, u"KY", city, state); }
+void LookupZip40(Zip zip, Listing& listing) { Lookup(40, zip, u"KY", listing); }
 
-void LookupZip41(City& city, State& state, ZipValue zip) { Lookup(41, zip, u"KY", city, state); }
+void LookupZip41(Zip zip, Listing& listing) { Lookup(41, zip, u"KY", listing); }
 
-void LookupZip42(City& city, State& state, ZipValue zip) { Lookup(42, zip, u"KY", city, state); }
+void LookupZip42(Zip zip, Listing& listing) { Lookup(42, zip, u"KY", listing); }
 
-void LookupZip43(City& city, State& state, ZipValue zip) { Lookup(43, zip, u"OH", city, state); }
+void LookupZip43(Zip zip, Listing& listing) { Lookup(43, zip, u"OH", listing); }
 
-void LookupZip44(City& city, State& state, ZipValue zip) { Lookup(44, zip, u"OH", city, state); }
+void LookupZip44(Zip zip, Listing& listing) { Lookup(44, zip, u"OH", listing); }
 
-void LookupZip45(City& city, State& state, ZipValue zip) { Lookup(45, zip, u"OH", city, state); }
+void LookupZip45(Zip zip, Listing& listing) { Lookup(45, zip, u"OH", listing); }
 
-void LookupZip46(City& city, State& state, ZipValue zip) { Lookup(46, zip, u"IN", city, state); }
+void LookupZip46(Zip zip, Listing& listing) { Lookup(46, zip, u"IN", listing); }
 
-void LookupZip47(City& city, State& state, ZipValue zip) { Lookup(47, zip, u"IN", city, state); }
+void LookupZip47(Zip zip, Listing& listing) { Lookup(47, zip, u"IN", listing); }
 
-void LookupZip48(City& city, State& state, ZipValue zip) { Lookup(48, zip, u"MI", city, state); }
+void LookupZip48(Zip zip, Listing& listing) { Lookup(48, zip, u"MI", listing); }
 
-void LookupZip49(City& city, State& state, ZipValue zip) { Lookup(49, zip, u"MI", city, state); }
+void LookupZip49(Zip zip, Listing& listing) { Lookup(49, zip, u"MI", listing); }
 
 }  // namespace wendmoor

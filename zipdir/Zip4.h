@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip40(City& city, State& state, ZipValue zip);
-void LookupZip41(City& city, State& state, ZipValue zip);
-void LookupZip42(City& city, State& state, ZipValue zip);
-void LookupZip43(City& city, State& state, ZipValue zip);
-void LookupZip44(City& city, State& state, ZipValue zip);
-void LookupZip45(City& city, State& state, ZipValue zip);
-void LookupZip46(City& city, State& state, ZipValue zip);
-void LookupZip47(City& city, State& state, ZipValue zip);
-void LookupZip48(City& city, State& state, ZipValue zip);
-void LookupZip49(City& city, State& state, ZipValue zip);
+void LookupZip40(Zip zip, Listing& listing);
+void LookupZip41(Zip zip, Listing& listing);
+void LookupZip42(Zip zip, Listing& listing);
+void LookupZip43(Zip zip, Listing& listing);
+void LookupZip44(Zip zip, Listing& listing);
+void LookupZip45(Zip zip, Listing& listing);
+void LookupZip46(Zip zip, Listing& listing);
+void LookupZip47(Zip zip, Listing& listing);
+void LookupZip48(Zip zip, Listing& listing);
+void LookupZip49(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

@@ -4,24 +4,24 @@
 
 namespace wendmoor {
 
-void LookupZip50(City& city, State& state, ZipValue zip) { Lookup(50, zip, u"IA", city, state); }
+void LookupZip50(Zip zip, Listing& listing) { Lookup(50, zip, u"IA", listing); }
 
-void LookupZip51(City& city, State& state, ZipValue zip) { Lookup(51, zip, u"IA", city, state); }
+void LookupZip51(Zip zip, Listing& listing) { Lookup(51, zip, u"IA", listing); }
 
-void LookupZip52(City& city, State& state, ZipValue zip) { Lookup(52, zip, u"IA", city, state); }
+void LookupZip52(Zip zip, Listing& listing) { Lookup(52, zip, u"IA", listing); }
 
-void LookupZip53(City& city, State& state, ZipValue zip) { Lookup(53, zip, u"WI", city, state); }
+void LookupZip53(Zip zip, Listing& listing) { Lookup(53, zip, u"WI", listing); }
 
-void LookupZip54(City& city, State& state, ZipValue zip) { Lookup(54, zip, u"WI", city, state); }
+void LookupZip54(Zip zip, Listing& listing) { Lookup(54, zip, u"WI", listing); }
 
-void LookupZip55(City& city, State& state, ZipValue zip) { Lookup(55, zip, u"MN", city, state); }
+void LookupZip55(Zip zip, Listing& listing) { Lookup(55, zip, u"MN", listing); }
 
-void LookupZip56(City& city, State& state, ZipValue zip) { Lookup(56, zip, u"MN", city, state); }
+void LookupZip56(Zip zip, Listing& listing) { Lookup(56, zip, u"MN", listing); }
 
-void LookupZip57(City& city, State& state, ZipValue zip) { Lookup(57, zip, u"SD", city, state); }
+void LookupZip57(Zip zip, Listing& listing) { Lookup(57, zip, u"SD", listing); }
 
-void LookupZip58(City& city, State& state, ZipValue zip) { Lookup(58, zip, u"ND", city, state); }
+void LookupZip58(Zip zip, Listing& listing) { Lookup(58, zip, u"ND", listing); }
 
-void LookupZip59(City& city, State& state, ZipValue zip) { Lookup(59, zip, u"MT", city, state); }
+void LookupZip59(Zip zip, Listing& listing) { Lookup(59, zip, u"MT", listing); }
 
 }  // namespace wendmoor

@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip50(City& city, State& state, ZipValue zip);
-void LookupZip51(City& city, State& state, ZipValue zip);
-void LookupZip52(City& city, State& state, ZipValue zip);
-void LookupZip53(City& city, State& state, ZipValue zip);
-void LookupZip54(City& city, State& state, ZipValue zip);
-void LookupZip55(City& city, State& state, ZipValue zip);
-void LookupZip56(City& city, State& state, ZipValue zip);
-void LookupZip57(City& city, State& state, ZipValue zip);
-void LookupZip58(City& city, State& state, ZipValue zip);
-void LookupZip59(City& city, State& state, ZipValue zip);
+void LookupZip50(Zip zip, Listing& listing);
+void LookupZip51(Zip zip, Listing& listing);
+void LookupZip52(Zip zip, Listing& listing);
+void LookupZip53(Zip zip, Listing& listing);
+void LookupZip54(Zip zip, Listing& listing);
+void LookupZip55(Zip zip, Listing& listing);
+void LookupZip56(Zip zip, Listing& listing);
+void LookupZip57(Zip zip, Listing& listing);
+void LookupZip58(Zip zip, Listing& listing);
+void LookupZip59(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip60(City& city, State& state, ZipValue zip);
-void LookupZip61(City& city, State& state, ZipValue zip);
-void LookupZip62(City& city, State& state, ZipValue zip);
-void LookupZip63(City& city, State& state, ZipValue zip);
-void LookupZip64(City& city, State& state, ZipValue zip);
-void LookupZip65(City& city, State& state, ZipValue zip);
-void LookupZip66(City& city, State& state, ZipValue zip);
-void LookupZip67(City& city, State& state, ZipValue zip);
-void LookupZip68(City& city, State& state, ZipValue zip);
-void LookupZip69(City& city, State& state, ZipValue zip);
+void LookupZip60(Zip zip, Listing& listing);
+void LookupZip61(Zip zip, Listing& listing);
+void LookupZip62(Zip zip, Listing& listing);
+void LookupZip63(Zip zip, Listing& listing);
+void LookupZip64(Zip zip, Listing& listing);
+void LookupZip65(Zip zip, Listing& listing);
+void LookupZip66(Zip zip, Listing& listing);
+void LookupZip67(Zip zip, Listing& listing);
+void LookupZip68(Zip zip, Listing& listing);
+void LookupZip69(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

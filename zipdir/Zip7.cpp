@@ -4,30 +4,30 @@
 
 namespace wendmoor {
 
-void LookupZip70(City& city, State& state, ZipValue zip) { Lookup(70, zip, u"LA", city, state); }
+void LookupZip70(Zip zip, Listing& listing) { Lookup(70, zip, u"LA", listing); }
 
-void LookupZip71(City& city, State& state, ZipValue zip) {
+void LookupZip71(Zip zip, Listing& listing) {
   static constexpr StateItem kStates[] = {{1, 497, u"LA"}, {601, 999, u"AR"}};
-  Lookup(71, zip, kStates, city, state);
+  Lookup(71, zip, kStates, listing);
 }
 
-void LookupZip72(City& city, State& state, ZipValue zip) { Lookup(72, zip, u"AR", city, state); }
+void LookupZip72(Zip zip, Listing& listing) { Lookup(72, zip, u"AR", listing); }
 
-void LookupZip73(City& city, State& state, ZipValue zip) {
+void LookupZip73(Zip zip, Listing& listing) {
   // The whole value decides, not the suffix: 7301 is Austin too, but in "OK".
-  Lookup(73, zip, zip == 73301 || zip == 73344 ? u"TX" : u"OK", city, state);
+  Lookup(73, zip, zip.value() == 73301 || zip.value() == 73344 ? u"TX" : u"OK", listing);
 }
 
-void LookupZip74(City& city, State& state, ZipValue zip) { Lookup(74, zip, u"OK", city, state); }
+void LookupZip74(Zip zip, Listing& listing) { Lookup(74, zip, u"OK", listing); }
 
-void LookupZip75(City& city, State& state, ZipValue zip) { Lookup(75, zip, u"TX", city, state); }
+void LookupZip75(Zip zip, Listing& listing) { Lookup(75, zip, u"TX", listing); }
 
-void LookupZip76(City& city, State& state, ZipValue zip) { Lookup(76, zip, u"TX", city, state); }
+void LookupZip76(Zip zip, Listing& listing) { Lookup(76, zip, u"TX", listing); }
 
-void LookupZip77(City& city, State& state, ZipValue zip) { Lookup(77, zip, u"TX", city, state); }
+void LookupZip77(Zip zip, Listing& listing) { Lookup(77, zip, u"TX", listing); }
 
-void LookupZip78(City& city, State& state, ZipValue zip) { Lookup(78, zip, u"TX", city, state); }
+void LookupZip78(Zip zip, Listing& listing) { Lookup(78, zip, u"TX", listing); }
 
-void LookupZip79(City& city, State& state, ZipValue zip) { Lookup(79, zip, u"TX", city, state); }
+void LookupZip79(Zip zip, Listing& listing) { Lookup(79, zip, u"TX", listing); }
 
 }  // namespace wendmoor

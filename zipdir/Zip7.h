@@ -5,15 +5,15 @@
 
 namespace wendmoor {
 
-void LookupZip70(City& city, State& state, ZipValue zip);
-void LookupZip71(City& city, State& state, ZipValue zip);
-void LookupZip72(City& city, State& state, ZipValue zip);
-void LookupZip73(City& city, State& state, ZipValue zip);
-void LookupZip74(City& city, State& state, ZipValue zip);
-void LookupZip75(City& city, State& state, ZipValue zip);
-void LookupZip76(City& city, State& state, ZipValue zip);
-void LookupZip77(City& city, State& state, ZipValue zip);
-void LookupZip78(City& city, State& state, ZipValue zip);
-void LookupZip79(City& city, State& state, ZipValue zip);
+void LookupZip70(Zip zip, Listing& listing);
+void LookupZip71(Zip zip, Listing& listing);
+void LookupZip72(Zip zip, Listing& listing);
+void LookupZip73(Zip zip, Listing& listing);
+void LookupZip74(Zip zip, Listing& listing);
+void LookupZip75(Zip zip, Listing& listing);
+void LookupZip76(Zip zip, Listing& listing);
+void LookupZip77(Zip zip, Listing& listing);
+void LookupZip78(Zip zip, Listing& listing);
+void LookupZip79(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

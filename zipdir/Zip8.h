@@ -6,15 +6,15 @@
 
 namespace wendmoor {
 
-void LookupZip80(City& city, State& state, ZipValue zip);
-void LookupZip81(City& city, State& state, ZipValue zip);
-void LookupZip82(City& city, State& state, ZipValue zip);
-void LookupZip83(City& city, State& state, ZipValue zip);
-void LookupZip84(City& city, State& state, ZipValue zip);
-void LookupZip85(City& city, State& state, ZipValue zip);
-void LookupZip86(City& city, State& state, ZipValue zip);
-void LookupZip87(City& city, State& state, ZipValue zip);
-void LookupZip88(City& city, State& state, ZipValue zip);
-void LookupZip89(City& city, State& state, ZipValue zip);
+void LookupZip80(Zip zip, Listing& listing);
+void LookupZip81(Zip zip, Listing& listing);
+void LookupZip82(Zip zip, Listing& listing);
+void LookupZip83(Zip zip, Listing& listing);
+void LookupZip84(Zip zip, Listing& listing);
+void LookupZip85(Zip zip, Listing& listing);
+void LookupZip86(Zip zip, Listing& listing);
+void LookupZip87(Zip zip, Listing& listing);
+void LookupZip88(Zip zip, Listing& listing);
+void LookupZip89(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

@@ -6,15 +6,15 @@
 
 namespace wendmoor {
 
-void LookupZip90(City& city, State& state, ZipValue zip);
-void LookupZip91(City& city, State& state, ZipValue zip);
-void LookupZip92(City& city, State& state, ZipValue zip);
-void LookupZip93(City& city, State& state, ZipValue zip);
-void LookupZip94(City& city, State& state, ZipValue zip);
-void LookupZip95(City& city, State& state, ZipValue zip);
-void LookupZip96(City& city, State& state, ZipValue zip);
-void LookupZip97(City& city, State& state, ZipValue zip);
-void LookupZip98(City& city, State& state, ZipValue zip);
-void LookupZip99(City& city, State& state, ZipValue zip);
+void LookupZip90(Zip zip, Listing& listing);
+void LookupZip91(Zip zip, Listing& listing);
+void LookupZip92(Zip zip, Listing& listing);
+void LookupZip93(Zip zip, Listing& listing);
+void LookupZip94(Zip zip, Listing& listing);
+void LookupZip95(Zip zip, Listing& listing);
+void LookupZip96(Zip zip, Listing& listing);
+void LookupZip97(Zip zip, Listing& listing);
+void LookupZip98(Zip zip, Listing& listing);
+void LookupZip99(Zip zip, Listing& listing);
 
 }  // namespace wendmoor

@@ -1,6 +1,7 @@
-"""Compiles the city list into the tables that CityTable.h declares.
+"""Compiles the city list into the tables that CityTable.h declares, and into a header that tells
+the compiler the limits that the tables keep.
 
-Usage: compile_cities.py cities.csv CityTable.cpp
+Usage: compile_cities.py cities.csv CityTable.cpp CityTableLimits.h
 """
 
 import re
@@ -12,7 +13,7 @@ ROW = re.compile(r"([0-9]{5}),([A-Z][a-z]*(?: [A-Z][a-z]*)*)")
 LONGEST_NAME = 32  # The room of City in core/PrefixProcedure.h
 START_BITS = 18  # A row of kCityRows: the start of the name in its low bits, then the length
 NAME_BYTES = 1 << START_BITS  # The most that the distinct names can take together
-NAME_TAIL = 16  # kCityNameTail: the bytes that a reader may take from anywhere within a name
+NAME_TAIL = 16  # The bytes that a reader may take from anywhere within a name
 assert LONGEST_NAME < 1 << (24 - START_BITS)
 
 
@@ -77,6 +78,21 @@ def source_lines(cities):
     yield '"' + "\\0" * (NAME_TAIL - 1) + '";'
 
 
+def header_lines(cities):
+    longest = max(map(len, cities.values()), default=0)
+    yield "// Generated from cities.csv by compile_cities.py."
+    yield "#pragma once"
+    yield "#include <cstddef>"
+    yield "namespace wendmoor {"
+    yield "// The characters of the longest name in kCityNames."
+    yield f"inline constexpr std::size_t kLongestCityName = {longest};"
+    yield "// The bytes that a reader may take from anywhere within a name of kCityNames."
+    yield f"inline constexpr std::size_t kCityNameTail = {NAME_TAIL};"
+    yield "}  // namespace wendmoor"
+
+
 if __name__ == "__main__":
-    source, target = map(Path, sys.argv[1:])
-    target.write_text("\n".join(source_lines(read_cities(source))) + "\n", "ascii")
+    source, table, header = map(Path, sys.argv[1:])
+    cities = read_cities(source)
+    table.write_text("\n".join(source_lines(cities)) + "\n", "ascii")
+    header.write_text("\n".join(header_lines(cities)) + "\n", "ascii")

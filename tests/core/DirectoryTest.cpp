@@ -101,23 +101,26 @@ TEST_CASE("every state but the military mail spells out, each under a name of it
 
 TEST_CASE("a prefix procedure looks at the last three digits of any value") {
   const struct {
-    PrefixProcedure::Plain* procedure;
+    PrefixProcedure* procedure;
     ZipValue zip;
     const char* expected;
   } cases[] = {
-      {LookupZip10, 99021, "New York|NY"},
-      {LookupZip10, 21, "|"},
-      {LookupZip12, -123, "Nassau|NY"},
-      {LookupZip95, -95001, "Aptos|CA"},
-      {LookupZip95, -1, "|"},
-      {LookupZip06, std::numeric_limits<ZipValue>::min(), "|"},
+      {LookupZip10, 99021, "New York|NY|0"},
+      {LookupZip10, 21, "||0"},
+      {LookupZip12, -123, "Nassau|NY|0"},
+      {LookupZip95, -95001, "Aptos|CA|0"},
+      {LookupZip95, -1, "||0"},
+      {LookupZip06, std::numeric_limits<ZipValue>::min(), "||0"},
+      {LookupZip00, 99501, "Holtsville|NY|516"},
+      {LookupZip00, 607, "||0"},  // Among the codes of area code 787, but not listed.
   };
   for (const auto& row : cases) {
-    City city = u"stale";
-    State state = u"XX";
-    row.procedure(city, state, row.zip);
+    Listing listing{"stale", u"XX", 1};
+    row.procedure(Zip(row.zip), listing);
+    const std::string answer = std::string(listing.city) + '|' + Narrow(listing.state) + '|' +
+                               std::to_string(listing.area_code);
     CAPTURE(row.zip);
-    CHECK(Narrow(city) + '|' + Narrow(state) == row.expected);
+    CHECK(answer == row.expected);
   }
 }
 

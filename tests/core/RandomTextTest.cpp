@@ -37,15 +37,10 @@ std::string SlowLookup(std::string text, Expected& result) {
 
   result = {};
   const std::string prefix = text.substr(0, 2);
-  const PrefixProcedure& procedure = kPrefixTable.at(std::stoi(prefix));
-  City city;
-  State state;
-  if (prefix == "00" || prefix == "01") {
-    procedure.with_area_code(city, state, std::stoi(number), result.AreaCode);
-  } else {
-    procedure.plain(city, state, std::stoi(number));
-  }
-  result.State = TextView(state);
+  Listing listing;
+  kPrefixTable.at(std::stoi(prefix))(Zip(std::stoi(number)), listing);
+  result.State = TextView(listing.state);
+  result.AreaCode = listing.area_code;
   result.City =
       number.size() < 3 ? u"" : Wide(ListedCity(prefix + number.substr(number.size() - 3)));
   return "";

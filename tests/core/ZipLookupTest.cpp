@@ -116,8 +116,9 @@ TEST_CASE("only -1 abbreviates the state") {
 }
 
 TEST_CASE("every character but the ten digits is a mismatch, wherever it stands in a number") {
-  // Up to nine digits are read several at a time, so each position of each length gets every low
-  // byte under high bytes that a digit has, that differ from its own by one bit, or that are large.
+  // Each position of each length gets every low byte under high bytes that a digit has, that
+  // differ from its own by one bit, or that are large. A lookup reads the last three digits of a
+  // five-digit code on a way of its own, so it reads each such text too.
   const Text digits = u"123456789";
   for (std::size_t length = 1; length <= digits.size(); ++length) {
     for (std::size_t position = 0; position < length; ++position) {
@@ -131,6 +132,14 @@ TEST_CASE("every character but the ten digits is a mismatch, wherever it stands 
             REQUIRE(ToInteger(text) == std::stoi(Narrow(text)));
           } else {
             REQUIRE_THROWS_WITH_AS(ToInteger(text), "Type mismatch", ConversionError);
+          }
+          if (length == 5 && position >= 2) {
+            ZipLookup lookup;
+            if (IsDigit(text[position])) {
+              REQUIRE_NOTHROW(lookup.LoadZipCode(text));
+            } else {
+              REQUIRE_THROWS_WITH_AS(lookup.LoadZipCode(text), "Type mismatch", ConversionError);
+            }
           }
         }
       }

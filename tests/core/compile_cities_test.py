@@ -34,38 +34,42 @@ def distinct_names(count):
 
 
 def compile_list(text):
-    """Compiles `text` as the city list: returns the run and whether it wrote the tables."""
+    """Compiles `text` as the city list: returns the run and the header that it wrote with the
+    tables, or None if it wrote no tables."""
     with tempfile.TemporaryDirectory() as folder:
-        source, target = Path(folder, "cities.csv"), Path(folder, "table.cpp")
+        names = ("cities.csv", "table.cpp", "table.h")
+        source, table, header = (Path(folder, name) for name in names)
         source.write_text(text, "utf-8")
-        command = [sys.executable, COMPILER, source, target]
+        command = [sys.executable, COMPILER, source, table, header]
         run = subprocess.run(command, capture_output=True, text=True, check=False)
-        return run, target.exists()
+        return run, header.read_text("ascii") if table.exists() else None
 
 
 class CompileCitiesTest(unittest.TestCase):
     def test_bad_rows_are_refused(self):
         for text, line, reason in CASES:
             with self.subTest(text):
-                run, written = compile_list(text)
+                run, header = compile_list(text)
                 self.assertNotEqual(run.returncode, 0)
                 self.assertIn(f"cities.csv:{line}: error: {reason}", run.stderr)
-                self.assertFalse(written)
+                self.assertIsNone(header)
 
     def test_the_limits_hold_a_list_that_reaches_them(self):
-        longest = START + "10021,N" + "e" * 31 + "\n"
+        # The header gives the length of the longest name, which the build checks against the room
+        # of a city.
+        longest = START + "10021,N" + "e" * 31 + "\n10022,Rye\n"
         most = "zip,city\n" + "".join(distinct_names(32_768))  # 256 KiB of names
-        for text in (longest, most):
-            run, written = compile_list(text)
+        for text, length in ((longest, 32), (most, 8)):
+            run, header = compile_list(text)
             self.assertEqual(run.returncode, 0, run.stderr)
-            self.assertTrue(written)
+            self.assertIn(f"kLongestCityName = {length};", header)
 
     def test_a_name_beyond_the_room_of_the_names_is_refused(self):
-        run, written = compile_list("zip,city\n" + "".join(distinct_names(32_769)))
+        run, header = compile_list("zip,city\n" + "".join(distinct_names(32_769)))
         self.assertNotEqual(run.returncode, 0)
         self.assertIn("cities.csv:32770: error: the distinct names take more than 262144 bytes",
                       run.stderr)
-        self.assertFalse(written)
+        self.assertIsNone(header)
 
 
 if __name__ == "__main__":
