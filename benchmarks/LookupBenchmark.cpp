@@ -125,7 +125,7 @@ struct CodeTable {
 };
 
 // Filled from what LoadZipCode answers, as the maps are.
-CodeTable FillTable() {
+CodeTable FillTable(const std::vector<Text>& codes) {
   CodeTable table;
   std::map<Text, std::uint32_t> name_starts;
   const auto index_of = [](std::vector<Text>& texts, TextView text) {
@@ -134,7 +134,7 @@ CodeTable FillTable() {
   };
   ZipLookup lookup;
   lookup.RestoreStateAbbreviated(kTrue);
-  for (const Text& code : ListedCodes()) {
+  for (const Text& code : codes) {
     lookup.LoadZipCode(code);
     const Text city(lookup.City());
     const auto [name, added] =
@@ -151,8 +151,9 @@ CodeTable FillTable() {
 
 const CodeTable& Table() {
   static const CodeTable table = [] {
+    const std::vector<Text> codes = ListedCodes();  // Read before, as the maps' are.
     const std::size_t before = test::LiveBytes();
-    CodeTable filled = FillTable();
+    CodeTable filled = FillTable(codes);
     MapBytes()["table"] = test::LiveBytes() - before;
     return filled;
   }();
