@@ -13,8 +13,7 @@ std::int32_t LongTextToInteger(TextView digits) {
   // Saturate and read on: a text that is no number is a mismatch however long it is.
   std::int64_t value = 0;
   for (const char16_t c : digits) {
-    if (!IsDigit(c)) ThrowTypeMismatch();
-    value = std::min(value * 10 + (c - u'0'), kTooLarge);
+    value = std::min<std::int64_t>(value * 10 + DigitValue(c), kTooLarge);
   }
   if (value == kTooLarge) throw ConversionError(ConversionError::Kind::kOverflow);
   return static_cast<std::int32_t>(value);
