@@ -79,6 +79,24 @@ struct Answer {
 // the room that `kept` has, so once it has held the longest text, keeping allocates nothing.
 void Keep(TextView text, Text& kept) { kept.assign(text); }
 
+// A lookup that gives the two-letter state, as every side's answers have it.
+ZipLookup Abbreviating() {
+  ZipLookup lookup;
+  lookup.RestoreStateAbbreviated(kTrue);
+  return lookup;
+}
+
+// What a host does with the control: looks the code up and keeps the three texts. Always inline,
+// as a host would write it in place: a call of its own would add to the host's work.
+[[gnu::always_inline]] inline void LookUpAndKeep(ZipLookup& lookup, const Text& code,
+                                                 Answer& answer) {
+  lookup.LoadZipCode(code);
+  Keep(lookup.City(), answer.City);
+  Keep(lookup.State(), answer.State);
+  const DecimalText area_code = lookup.AreaCode();
+  Keep(area_code, answer.AreaCode);
+}
+
 // The bytes that each map's answers hold, by the map's name, once it is filled.
 std::map<std::string, std::size_t>& MapBytes() {
   static std::map<std::string, std::size_t> bytes;
@@ -91,8 +109,7 @@ template <class Map>
 const Map& Answers(const std::string& name) {
   static const Map answers = [&] {
     const std::vector<Text> codes = ListedCodes();
-    ZipLookup lookup;
-    lookup.RestoreStateAbbreviated(kTrue);
+    ZipLookup lookup = Abbreviating();
     const std::size_t before = test::LiveBytes();
     Map map;
     for (const Text& code : codes) {
@@ -132,8 +149,7 @@ CodeTable FillTable(const std::vector<Text>& codes) {
     if (std::ranges::find(texts, text) == texts.end()) texts.emplace_back(text);
     return static_cast<std::uint8_t>(std::ranges::find(texts, text) - texts.begin());
   };
-  ZipLookup lookup;
-  lookup.RestoreStateAbbreviated(kTrue);
+  ZipLookup lookup = Abbreviating();
   for (const Text& code : codes) {
     lookup.LoadZipCode(code);
     const Text city(lookup.City());
@@ -217,19 +233,11 @@ struct LoadZipCodeAlone {
 };
 
 struct HostWithZipLookup {
-  ZipLookup lookup = [] {
-    ZipLookup abbreviating;
-    abbreviating.RestoreStateAbbreviated(kTrue);
-    return abbreviating;
-  }();
+  ZipLookup lookup = Abbreviating();
   Answer answer;
 
   void operator()(const Text& code) {
-    lookup.LoadZipCode(code);
-    Keep(lookup.City(), answer.City);
-    Keep(lookup.State(), answer.State);
-    const DecimalText area_code = lookup.AreaCode();
-    Keep(area_code, answer.AreaCode);
+    LookUpAndKeep(lookup, code, answer);
     benchmark::DoNotOptimize(answer);
   }
 };
@@ -252,11 +260,7 @@ struct HostWithMap {
 
 struct HostWithTable {
   const CodeTable& table = Table();
-  ZipLookup fallback = [] {
-    ZipLookup abbreviating;
-    abbreviating.RestoreStateAbbreviated(kTrue);
-    return abbreviating;
-  }();
+  ZipLookup fallback = Abbreviating();
   Answer answer;
 
   void operator()(const Text& code) {
@@ -269,11 +273,7 @@ struct HostWithTable {
       Keep(table.states[row.state], answer.State);
       Keep(table.area_codes[row.area_code], answer.AreaCode);
     } else {  // Any other text is the control's to answer.
-      fallback.LoadZipCode(code);
-      Keep(fallback.City(), answer.City);
-      Keep(fallback.State(), answer.State);
-      const DecimalText area_code = fallback.AreaCode();
-      Keep(area_code, answer.AreaCode);
+      LookUpAndKeep(fallback, code, answer);
     }
     benchmark::DoNotOptimize(answer);
   }
