@@ -1,10 +1,10 @@
 // IUnknown, written once.
 #pragma once
 
-#include <atomic>
 #include <initializer_list>
 #include <utility>
 
+#include "control/Counts.h"
 #include "control/Module.h"
 #include "control/Owners.h"
 
@@ -36,14 +36,17 @@ inline HRESULT Query(REFIID iid, void** object, std::initializer_list<Offer> off
 }
 
 // Counts the references of an object made of `Pieces`. The lock comes first, to be dropped last.
+// A Release more than the references held changes nothing.
 template <class... Pieces>
 class ComObject : protected ModuleLock, public Pieces... {
  public:
-  STDMETHODIMP_(ULONG) AddRef() final { return ++references_; }
+  STDMETHODIMP_(ULONG) AddRef() final { return references_.Add(); }
 
   STDMETHODIMP_(ULONG) Release() final {
-    if (const ULONG left = --references_; left > 0) return left;
-    references_ = 1;  // What we let go of may call back, and must not delete us a second time.
+    const auto left = references_.Remove();
+    if (!left) return 0;
+    if (*left > 0) return *left;
+    references_.Set(1);  // What we let go of may call back, and must not delete us a second time.
     OnLastRelease();
     delete this;
     return 0;
@@ -56,7 +59,7 @@ class ComObject : protected ModuleLock, public Pieces... {
   virtual void OnLastRelease() {}
 
  private:
-  std::atomic<ULONG> references_ = 0;
+  SaturatingCount<ULONG> references_;
 };
 
 // To hold across any call out to a host, which may release the object meanwhile: the object then

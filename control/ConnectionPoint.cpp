@@ -3,6 +3,7 @@
 #include <olectl.h>
 
 #include "control/ComObject.h"
+#include "control/Counts.h"
 #include "control/Enumerator.h"
 
 namespace wendmoor {
@@ -28,16 +29,18 @@ HRESULT ConnectionPoint::GetConnectionPointContainer(IConnectionPointContainer**
 }
 
 // Asking a sink for its interface, taking a reference to it and letting go of one all run the
-// host's code, which may release the control and us with it.
+// host's code, which may release the control and us with it. A host that advises and unadvises
+// for long enough goes round every cookie, and is still never given one that a sink holds.
 HRESULT ConnectionPoint::Advise(IUnknown* sink, DWORD* cookie) {
   const auto self = KeepAlive(this);
   return Guard([&] {
     Out(cookie);
     ComPtr<IUnknown> outgoing = Ask<IUnknown>(Required(sink), iid_);
     if (!outgoing) return CONNECT_E_CANNOTCONNECT;
-    const DWORD given = ++last_cookie_;
-    connections_.try_emplace(given, std::move(outgoing));
-    *cookie = given;
+    const auto given = NextFreeCookie(connections_, last_cookie_);
+    if (!given) return CONNECT_E_ADVISELIMIT;
+    connections_.try_emplace(*given, std::move(outgoing));
+    last_cookie_ = *cookie = *given;
     return S_OK;
   });
 }

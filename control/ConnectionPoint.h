@@ -56,7 +56,7 @@ class ConnectionPoint final : public IConnectionPoint {
   // Each entry stays where it is while others come and go, so no change to the list moves a
   // reference, and none calls a sink while the list is half changed.
   std::map<DWORD, ComPtr<IUnknown>> connections_;
-  DWORD last_cookie_ = 0;
+  DWORD last_cookie_ = 0;  // The one handed out last.
 };
 
 template <class Visit>

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "control/Counts.h"
 #include "control/Errors.h"
 
 // The linker's name for the start of this library, which is also its handle.
@@ -12,7 +13,8 @@ namespace {
 
 // Shared by all apartments.
 constinit std::atomic<long> objects = 0;
-constinit std::atomic<long> server_locks = 0;
+// A host may lock as often as it likes: at the largest count, the library stays loaded for good.
+constinit SaturatingCount<ULONG> server_locks;
 
 }  // namespace
 
@@ -34,16 +36,10 @@ ComPtr<ITypeInfo> LoadTypeInfo(REFGUID guid) {
 
 void ModuleLock::Add() { ++objects; }
 void ModuleLock::Remove() { --objects; }
-bool ModuleLock::AnyHeld() { return objects > 0 || server_locks > 0; }
+bool ModuleLock::AnyHeld() { return objects > 0 || server_locks.Get() > 0; }
 
-void LockServer() { ++server_locks; }
+void LockServer() { server_locks.Add(); }
 
-bool UnlockServer() {
-  long held = server_locks;
-  do {
-    if (held == 0) return false;
-  } while (!server_locks.compare_exchange_weak(held, held - 1));
-  return true;
-}
+bool UnlockServer() { return server_locks.Remove().has_value(); }
 
 }  // namespace wendmoor
