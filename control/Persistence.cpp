@@ -52,7 +52,7 @@ void Persistence::StartWith(const Body& read_properties) {
     throw;
   }
   start_ = Start::kDone;
-  saved_changes_ = changes_;
+  saved_changes_ = ++changes_;
 }
 
 void Persistence::LoadFrom(PropertyBag&& bag) {
@@ -60,9 +60,9 @@ void Persistence::LoadFrom(PropertyBag&& bag) {
 }
 
 // A change made while the bag or stream is written may be missing from what was written, so it
-// leaves the control dirty.
+// leaves the control dirty: a put, or the start of an instance that was saved before it started.
 void Persistence::SaveTo(PropertyBag&& bag, bool clear_dirty) {
-  const unsigned written = changes_;
+  const std::uint64_t written = changes_;
   UserControl_WriteProperties(bag);
   if (clear_dirty) saved_changes_ = written;
 }

@@ -3,6 +3,8 @@
 
 #include <ocidl.h>
 
+#include <cstdint>
+
 #include "control/PropertyBag.h"
 
 namespace wendmoor {
@@ -45,10 +47,12 @@ class Persistence : public IPersistPropertyBag, public IPersistStreamInit {
   void SaveTo(PropertyBag&& bag, bool clear_dirty);
 
   Start start_ = Start::kNone;
-  // Every change is counted. The control is clean while the count is what it was when the
-  // properties were last loaded, or last read to be saved and cleaned.
-  unsigned changes_ = 0;
-  unsigned saved_changes_ = 0;
+  // Every change is counted, and so is a start, which may replace what a save is writing. The
+  // control is clean while the count is what it was when the properties were last loaded, or last
+  // read to be saved and cleaned. At a change a nanosecond, 64 bits last for centuries, so no
+  // number of changes brings the count back to what was saved.
+  std::uint64_t changes_ = 0;
+  std::uint64_t saved_changes_ = 0;
 };
 
 }  // namespace wendmoor

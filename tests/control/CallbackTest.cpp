@@ -415,30 +415,69 @@ TEST_CASE_FIXTURE(Host, "a sink or a site that goes in its own AddRef is used as
   CHECK(sink.references == 0);
 }
 
-TEST_CASE_FIXTURE(Host, "a change made while the control is saved leaves it dirty") {
-  for (const bool by_bag : {true, false}) {
-    CAPTURE(by_bag);
-    const auto control = Create();
-    const auto by_stream = QueryFor<IPersistStreamInit>(control);
-    REQUIRE(by_stream->InitNew() == S_OK);
-    Bag bag;
-    Stream stream;
-    bag.on_call = stream.on_call = Once([&] { control->put_StateAbbreviated(VARIANT_FALSE); });
-    CHECK((by_bag ? QueryFor<IPersistPropertyBag>(control)->Save(&bag, TRUE, TRUE)
-                  : by_stream->Save(&stream, TRUE)) == S_OK);
-    CHECK(Abbreviated(control) == VARIANT_FALSE);
-    CHECK(IsDirty(control));
-    // What was saved is what the control held before the change.
-    if (by_bag) {
-      CHECK(bag.entries[kEntry].boolVal == VARIANT_TRUE);
-    } else {
-      CHECK(stream.bytes == "WNDM\1\0\xFF\xFF"s);
-    }
+// What the control's record in a stream holds for `abbreviated`.
+std::string Record(VARIANT_BOOL abbreviated) {
+  return abbreviated ? "WNDM\1\0\xFF\xFF"s : "WNDM\1\0\0\0"s;
+}
 
-    Stream again;
-    CHECK(by_stream->Save(&again, TRUE) == S_OK);
-    CHECK(again.bytes == "WNDM\1\0\0\0"s);
-    CHECK(!IsDirty(control));
+TEST_CASE_FIXTURE(Host, "a change made while the control is saved leaves it dirty") {
+  // Each turns the value over from inside the save. A start does so only on an instance that has
+  // not started, and is refused on one that has.
+  const struct {
+    const char* what;
+    bool starts;
+    std::function<void(const ComPtr<_Wendmoor>& control)> change;
+  } kChanges[] = {
+      {"a put", false,
+       [](const ComPtr<_Wendmoor>& control) {
+         control->put_StateAbbreviated(Abbreviated(control) ? VARIANT_FALSE : VARIANT_TRUE);
+       }},
+      {"InitNew", true,
+       [](const ComPtr<_Wendmoor>& control) { QueryFor<IPersistStreamInit>(control)->InitNew(); }},
+      {"a load from a stream", true,
+       [](const ComPtr<_Wendmoor>& control) {
+         Stream record(Record(Abbreviated(control) ? VARIANT_FALSE : VARIANT_TRUE));
+         QueryFor<IPersistStreamInit>(control)->Load(&record);
+       }},
+      {"a load from a bag", true,
+       [](const ComPtr<_Wendmoor>& control) {
+         Bag record;
+         record.entries[kEntry] =
+             Variant(VT_BOOL, Abbreviated(control) ? VARIANT_FALSE : VARIANT_TRUE);
+         QueryFor<IPersistPropertyBag>(control)->Load(&record, nullptr);
+       }},
+  };
+  for (const auto& row : kChanges) {
+    for (const bool started : {true, false}) {
+      for (const bool by_bag : {true, false}) {
+        CAPTURE(std::string(row.what));
+        CAPTURE(started);
+        CAPTURE(by_bag);
+        const auto control = Create();
+        const auto by_stream = QueryFor<IPersistStreamInit>(control);
+        if (started) REQUIRE(by_stream->InitNew() == S_OK);
+        const VARIANT_BOOL before = Abbreviated(control);
+        Bag bag;
+        Stream stream;
+        bag.on_call = stream.on_call = Once([&] { row.change(control); });
+        CHECK((by_bag ? QueryFor<IPersistPropertyBag>(control)->Save(&bag, TRUE, TRUE)
+                      : by_stream->Save(&stream, TRUE)) == S_OK);
+        // What was saved is what the control held before the change.
+        if (by_bag) {
+          CHECK(bag.entries[kEntry].boolVal == before);
+        } else {
+          CHECK(stream.bytes == Record(before));
+        }
+        const bool changed = !row.starts || !started;
+        CHECK((Abbreviated(control) != before) == changed);
+        CHECK(IsDirty(control) == changed);
+
+        Stream again;
+        CHECK(by_stream->Save(&again, TRUE) == S_OK);
+        CHECK(again.bytes == Record(Abbreviated(control)));
+        CHECK(!IsDirty(control));
+      }
+    }
   }
 }
 
