@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/control/Container.h"
@@ -104,10 +105,10 @@ TEST_CASE_FIXTURE(Hostile, "an argument is made text before the lookup, and noth
   ValueObject valueless;
   IDispatch* held = &chicago;
   const struct {
-    const char* what;
+    std::string_view what;
     VARIANT argument;
     HRESULT outcome;
-    const char* answer;  // After "10021".
+    std::string_view answer;  // After "10021".
   } cases[] = {
       {"an object", Of(VT_DISPATCH, [&](VARIANT& v) { v.pdispVal = &chicago; }), S_OK,
        "Chicago|Illinois|0"},
@@ -301,7 +302,7 @@ TEST_CASE_FIXTURE(Hostile, "an array reaches no platform routine unless its desc
     Descriptor descriptor;
     VARTYPE type;
     HRESULT outcome;  // Of LoadZipCode; no array converts to a Boolean.
-    const char* after;
+    std::string_view after;
   } cases[] = {
       {"bytes that spell a code", bytes(), VT_UI1, S_OK, "Chicago|Illinois|0|0"},
       {"bytes that spell a code, with their type", bytes(FADF_HAVEVARTYPE), VT_UI1, S_OK,

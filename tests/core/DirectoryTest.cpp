@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/PrefixProcedure.h"
@@ -103,7 +104,7 @@ TEST_CASE("a prefix procedure looks at the last three digits of any value") {
   const struct {
     PrefixProcedure* procedure;
     ZipValue zip;
-    const char* expected;
+    std::string_view expected;
   } cases[] = {
       {LookupZip10, 99021, "New York|NY|0"},
       {LookupZip10, 21, "||0"},

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Conversion.h"
@@ -14,7 +15,7 @@ using namespace std::string_view_literals;
 
 struct Case {
   TextView text;
-  const char* expected;
+  std::string_view expected;
 };
 
 TEST_CASE("a new lookup is empty and spells states out") {
@@ -87,7 +88,8 @@ TEST_CASE("a text that cannot be converted fails and changes nothing") {
   lookup.LoadZipCode(u"00501");
   for (const Case& row : cases) {
     CAPTURE(Narrow(row.text));
-    CHECK_THROWS_WITH_AS(lookup.LoadZipCode(row.text), row.expected, ConversionError);
+    CHECK_THROWS_WITH_AS(lookup.LoadZipCode(row.text), std::string(row.expected).c_str(),
+                         ConversionError);
     CHECK(Answer(lookup) == "Holtsville|NY|516");
   }
 }
@@ -96,7 +98,7 @@ TEST_CASE("only -1 abbreviates the state") {
   const struct {
     TextView text;
     Boolean abbreviated;
-    const char* state;
+    std::string_view state;
   } cases[] = {
       {u"10021", kTrue, "NY"},
       {u"10021", kFalse, "New York"},
@@ -150,7 +152,7 @@ TEST_CASE("every character but the ten digits is a mismatch, wherever it stands 
 TEST_CASE("a number's decimal text fills its buffer at most") {
   const struct {
     std::int16_t value;
-    const char* text;
+    std::string_view text;
   } cases[] = {{0, "0"},         {9, "9"},   {10, "10"},   {516, "516"},
                {32767, "32767"}, {-1, "-1"}, {-10, "-10"}, {-32768, "-32768"}};
   for (const auto& row : cases) {
