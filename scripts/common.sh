@@ -20,8 +20,16 @@ quietly() {
 # build PRESET [TARGET]: configures and builds one of the presets in CMakePresets.json.
 build() {
   say "Building ${2:-all} in build/$1"
-  quietly cmake -S "$root" --preset "$1"
-  quietly cmake --build "$root/build/$1" --target "${2:-all}"
+  quietly cmake -S "$root" --preset "$1" &&
+    quietly cmake --build "$root/build/$1" --target "${2:-all}"
+}
+
+# set_up STEP COMMAND...: runs one step of a script's own set-up. If it fails, the script ends with
+# status 3 and a line that names the step, so that a caller can tell it from what the script reports.
+set_up() {
+  local status=0
+  "${@:2}" || status=$?
+  ((status == 0)) || { say "Setting up failed while $1 (status $status)" && exit 3; }
 }
 
 runs_32_bit_programs() { /usr/lib/wine/wine --version &>/dev/null; }

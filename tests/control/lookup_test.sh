@@ -28,12 +28,26 @@ expect 1 "12abc: error 13, Type mismatch
 expect 2 "" 2>"$folder/usage"
 usage=$(<"$folder/usage")
 [[ $usage == "Usage: "* ]] || { printf 'Expected the usage, got:\n%s\n' "$usage" && exit 1; }
-for option in -h --help; do
-  expect 0 "$usage" "$option" 2>"$folder/errors"
+for options in -h --help "10021 --help" "10021 -h 00501"; do
+  # shellcheck disable=SC2086  # Each is split into its arguments.
+  expect 0 "$usage" $options 2>"$folder/errors"
   [[ -s $folder/errors ]] || continue
-  printf '%s also wrote:\n' "$option" && cat "$folder/errors"
+  printf '%s also wrote:\n' "$options" && cat "$folder/errors"
   exit 1
 done
+expect 2 "" --verbose 10021 2>/dev/null
+
+# After -- every argument is a code.
+expect 0 "--help: not in the directory
+10021: New York, NY, area code 0" -- --help 10021
+
+# A step of its own that fails ends it with 3, and a line that names the step.
+mkdir "$folder/bin"
+printf '#!/bin/sh\nexit 1\n' >"$folder/bin/cmake"
+chmod +x "$folder/bin/cmake"
+PATH=$folder/bin:$PATH expect 3 "" 10021 2>"$folder/errors"
+grep -q '^==> Setting up failed while building Wendmoor.ocx' "$folder/errors" ||
+  { printf 'Expected the failed step to be named, got:\n' && cat "$folder/errors" && exit 1; }
 
 # Through a link in another folder it still finds the project.
 ln -s "$(realpath "$lookup")" "$folder/lookup"
