@@ -2,8 +2,12 @@
 // without the control: a hash map from the text to the same answers, filled up front, or a table
 // of every five-digit code indexed by its number. Every side looks each listed code up in the
 // same shuffled order and copies the city, the two-letter state and the area code's text into a
-// result that it uses again, so a warmed-up lookup must allocate nothing on any side.
-// LoadZipCode alone has a line of its own.
+// result that it uses again, so a warmed-up lookup must allocate nothing on any side. The getters
+// are called as the control ships them, compiled for size and not inline. LoadZipCode alone has a
+// line of its own.
+//
+// A side fails, and the program with it, if anything allocates while it is timed, or if its warm-up
+// gives any listed code another answer than the control's.
 //
 // The repetitions of all the benchmarks run interleaved at random, so that a change in the
 // machine's load falls on every side alike. The output ends with the memory that each other side
@@ -44,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "benchmarks/ShippedGetters.h"
 #include "core/ZipLookup.h"
 #include "tests/Allocations.h"
 #include "tests/CityList.h"
@@ -73,6 +78,8 @@ struct Answer {
   Text City;
   Text State;
   Text AreaCode;
+
+  bool operator==(const Answer&) const = default;
 };
 
 // How every side copies a text out, so that they differ only in how they find it. The copy reuses
@@ -91,10 +98,25 @@ ZipLookup Abbreviating() {
 [[gnu::always_inline]] inline void LookUpAndKeep(ZipLookup& lookup, const Text& code,
                                                  Answer& answer) {
   lookup.LoadZipCode(code);
-  Keep(lookup.City(), answer.City);
-  Keep(lookup.State(), answer.State);
-  const DecimalText area_code = lookup.AreaCode();
+  Keep(shipped::City(lookup), answer.City);
+  Keep(shipped::State(lookup), answer.State);
+  const DecimalText area_code = shipped::AreaCode(lookup);
   Keep(area_code, answer.AreaCode);
+}
+
+// What the control answers for each code of ShuffledCodes(), in that order.
+const std::vector<Answer>& ControlAnswers() {
+  static const std::vector<Answer> answers = [] {
+    ZipLookup lookup = Abbreviating();
+    std::vector<Answer> all;
+    for (const Text& code : ShuffledCodes()) {
+      lookup.LoadZipCode(code);
+      const DecimalText area_code = lookup.AreaCode();
+      all.push_back({Text(lookup.City()), Text(lookup.State()), Text(area_code)});
+    }
+    return all;
+  }();
+  return answers;
 }
 
 // The bytes that each map's answers hold, by the map's name, once it is filled.
@@ -176,13 +198,36 @@ const CodeTable& Table() {
   return table;
 }
 
-// Runs `look_up` once on every code to warm up, then times it one code an iteration, and fails
-// the benchmark if anything allocated while it was timed.
+// Runs `look_up` once on every code to warm up, and gives the codes whose answer on that side, if
+// it keeps one, differs from the control's.
+template <class LookUp>
+std::vector<Text> WarmUp(LookUp& look_up) {
+  const std::vector<Text>& codes = ShuffledCodes();
+  const std::vector<Answer>& expected = ControlAnswers();
+  std::vector<Text> differing;
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    look_up(codes[i]);
+    if constexpr (requires { look_up.answer; }) {
+      if (look_up.answer != expected[i]) differing.push_back(codes[i]);
+    }
+  }
+  return differing;
+}
+
+// Warms `look_up` up, then times it one code an iteration. Fails the benchmark if any answer
+// differs from the control's, or if anything allocated while it was timed.
 template <class LookUp>
 void TimeLookups(benchmark::State& state) {
   LookUp look_up;
   const std::vector<Text>& codes = ShuffledCodes();
-  for (const Text& code : codes) look_up(code);
+  if (const std::vector<Text> differing = WarmUp(look_up); !differing.empty()) {
+    const Text& first = differing.front();
+    const std::string error = std::to_string(differing.size()) +
+                              " codes answered otherwise than by the control, among them " +
+                              std::string(first.begin(), first.end());
+    state.SkipWithError(error.c_str());
+    return;
+  }
 
   const std::size_t before = test::Allocations();
   std::size_t next = 0;
