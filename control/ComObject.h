@@ -36,7 +36,7 @@ inline HRESULT Query(REFIID iid, void** object, std::initializer_list<Offer> off
 }
 
 // Counts the references of an object made of `Pieces`. The lock comes first, to be dropped last.
-// A Release more than the references held changes nothing.
+// A host that takes more references than the count can hold keeps the object for good.
 template <class... Pieces>
 class ComObject : protected ModuleLock, public Pieces... {
  public:
@@ -44,7 +44,7 @@ class ComObject : protected ModuleLock, public Pieces... {
 
   STDMETHODIMP_(ULONG) Release() final {
     const auto left = references_.Remove();
-    if (!left) return 0;
+    if (!left) return 0;  // Nothing was held: it was never handed out.
     if (*left > 0) return *left;
     references_.Set(1);  // What we let go of may call back, and must not delete us a second time.
     OnLastRelease();
