@@ -17,11 +17,33 @@ quietly() {
   return "$status"
 }
 
+# Runs a command and says on standard error, every ten seconds, how long it has run, so that a
+# long step never looks like a hang.
+patiently() {
+  local status=0 ticker
+  (
+    seconds=0 sleeper=
+    trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+    while :; do
+      sleep 10 &>/dev/null &
+      sleeper=$!
+      wait "$sleeper"
+      seconds=$((seconds + 10))
+      printf '    %d s so far\n' "$seconds" >&2
+    done
+  ) &
+  ticker=$!
+  "$@" || status=$?
+  kill "$ticker" 2>/dev/null || true
+  wait "$ticker" 2>/dev/null || true
+  return "$status"
+}
+
 # build PRESET [TARGET]: configures and builds one of the presets in CMakePresets.json.
 build() {
   say "Building ${2:-all} in build/$1"
   quietly cmake -S "$root" --preset "$1" &&
-    quietly cmake --build "$root/build/$1" --target "${2:-all}"
+    patiently quietly cmake --build "$root/build/$1" --target "${2:-all}"
 }
 
 # set_up STEP COMMAND...: runs one step of a script's own set-up. If it fails, the script ends with
