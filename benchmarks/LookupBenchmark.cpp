@@ -104,6 +104,12 @@ ZipLookup Abbreviating() {
   Keep(area_code, answer.AreaCode);
 }
 
+// What the lookup answers for the code that it was given last, in texts of their own.
+Answer AnswerOf(const ZipLookup& lookup) {
+  const DecimalText area_code = lookup.AreaCode();
+  return {Text(lookup.City()), Text(lookup.State()), Text(area_code)};
+}
+
 // What the control answers for each code of ShuffledCodes(), in that order.
 const std::vector<Answer>& ControlAnswers() {
   static const std::vector<Answer> answers = [] {
@@ -111,8 +117,7 @@ const std::vector<Answer>& ControlAnswers() {
     std::vector<Answer> all;
     for (const Text& code : ShuffledCodes()) {
       lookup.LoadZipCode(code);
-      const DecimalText area_code = lookup.AreaCode();
-      all.push_back({Text(lookup.City()), Text(lookup.State()), Text(area_code)});
+      all.push_back(AnswerOf(lookup));
     }
     return all;
   }();
@@ -136,8 +141,7 @@ const Map& Answers(const std::string& name) {
     Map map;
     for (const Text& code : codes) {
       lookup.LoadZipCode(code);
-      const DecimalText area_code = lookup.AreaCode();
-      map.emplace(code, Answer{Text(lookup.City()), Text(lookup.State()), Text(area_code)});
+      map.emplace(code, AnswerOf(lookup));
     }
     MapBytes()[name] = test::LiveBytes() - before;
     return map;

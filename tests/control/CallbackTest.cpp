@@ -415,6 +415,11 @@ TEST_CASE_FIXTURE(Host, "a sink or a site that goes in its own AddRef is used as
   CHECK(sink.references == 0);
 }
 
+// The value that the control does not hold.
+VARIANT_BOOL Opposite(const ComPtr<_Wendmoor>& control) {
+  return Abbreviated(control) ? VARIANT_FALSE : VARIANT_TRUE;
+}
+
 // What the control's record in a stream holds for `abbreviated`.
 std::string Record(VARIANT_BOOL abbreviated) {
   return abbreviated ? "WNDM\1\0\xFF\xFF"s : "WNDM\1\0\0\0"s;
@@ -429,21 +434,18 @@ TEST_CASE_FIXTURE(Host, "a change made while the control is saved leaves it dirt
     std::function<void(const ComPtr<_Wendmoor>& control)> change;
   } kChanges[] = {
       {"a put", false,
-       [](const ComPtr<_Wendmoor>& control) {
-         control->put_StateAbbreviated(Abbreviated(control) ? VARIANT_FALSE : VARIANT_TRUE);
-       }},
+       [](const ComPtr<_Wendmoor>& control) { control->put_StateAbbreviated(Opposite(control)); }},
       {"InitNew", true,
        [](const ComPtr<_Wendmoor>& control) { QueryFor<IPersistStreamInit>(control)->InitNew(); }},
       {"a load from a stream", true,
        [](const ComPtr<_Wendmoor>& control) {
-         Stream record(Record(Abbreviated(control) ? VARIANT_FALSE : VARIANT_TRUE));
+         Stream record(Record(Opposite(control)));
          QueryFor<IPersistStreamInit>(control)->Load(&record);
        }},
       {"a load from a bag", true,
        [](const ComPtr<_Wendmoor>& control) {
          Bag record;
-         record.entries[kEntry] =
-             Variant(VT_BOOL, Abbreviated(control) ? VARIANT_FALSE : VARIANT_TRUE);
+         record.entries[kEntry] = Variant(VT_BOOL, Opposite(control));
          QueryFor<IPersistPropertyBag>(control)->Load(&record, nullptr);
        }},
   };
