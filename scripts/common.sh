@@ -51,7 +51,13 @@ build() {
 set_up() {
   local status=0
   "${@:2}" || status=$?
-  ((status == 0)) || { say "Setting up failed while $1 (status $status)" && exit 3; }
+  ((status == 0)) || set_up_failed "$1" "$status"
+}
+
+# set_up_failed STEP STATUS: ends the script as a failed step of its set-up does.
+set_up_failed() {
+  say "Setting up failed while $1 (status $2)"
+  exit 3
 }
 
 runs_32_bit_programs() { /usr/lib/wine/wine --version &>/dev/null; }
