@@ -9,6 +9,114 @@ export emulator=$root/build/wine/emulator
 
 say() { printf '==> %s\n' "$*" >&2; }
 
+# supervise [--first FUNCTION] FUNCTION ARGUMENT...: runs the script's work, FUNCTION, as a job of
+# its own, and ends with the job's status. The job keeps its temporary files in the folder $scratch.
+# However the job ends, by itself, through a failing step, or because this script is sent SIGINT
+# (Ctrl-C), SIGTERM, SIGHUP or SIGQUIT, every process that it started is ended and $scratch is
+# removed before this script ends, so nothing that it started runs on, prints or holds its output
+# open. The --first FUNCTION ends what the job may have started that is no longer among the
+# processes below this script, such as a server, before the rest is ended. A signal then ends the
+# script itself as it ends a shell, so that its caller sees 130 after Ctrl-C or 143 after SIGTERM.
+# This script waits for the job rather than run it in the foreground, since bash acts on a signal
+# only once a foreground program ends; the job, like any background job of a script, ignores
+# SIGINT, and is ended here instead.
+supervise() {
+  supervised_first=:
+  if [[ $1 == --first ]]; then
+    supervised_first=$2
+    shift 2
+  fi
+  local signal status=0
+  for signal in INT TERM HUP QUIT; do
+    # shellcheck disable=SC2064  # Each trap names its own signal.
+    trap "end_by $signal" "$signal"
+  done
+  scratch=$(mktemp -d)
+  # The job ignores SIGINT, as a background job of a script does, so that Ctrl-C ends nothing of it
+  # before this script has stopped it all. Every program that it starts carries its mark.
+  supervised_mark=$$.$SRANDOM
+  {
+    trap '' INT QUIT
+    export WENDMOOR_JOBS="${WENDMOOR_JOBS-} $supervised_mark"
+    "$@"
+  } <&0 &
+  wait "$!" || status=$?
+  end_supervised
+  exit "$status"
+}
+
+# Ends what the script started.
+end_supervised() {
+  trap '' INT TERM HUP QUIT # Ending is not to be cut short.
+  "$supervised_first" || true
+  end_descendants
+  rm -rf "$scratch"
+}
+
+# end_by SIGNAL: ends what the script started, then the script with SIGNAL.
+end_by() {
+  end_supervised
+  trap - "$1"
+  kill -s "$1" "$$"
+}
+
+# Ends every process that the job started: stops them all, so that none can start another, or leave
+# one behind by ending, before each is asked to end; gives them five seconds to end, as a nested
+# script ends what it started; then kills what is left.
+end_descendants() {
+  local tries pid
+  local -A stopped=()
+  for ((tries = 0; tries < 20; tries++)); do
+    find_descendants
+    local more=()
+    for pid in "${found[@]}"; do [[ -n ${stopped[$pid]-} ]] || more+=("$pid"); done
+    ((${#more[@]} > 0)) || break
+    kill -STOP "${more[@]}" 2>/dev/null || true
+    for pid in "${more[@]}"; do stopped[$pid]=1; done
+  done
+  ((${#stopped[@]} == 0)) || {
+    kill -TERM "${!stopped[@]}" 2>/dev/null
+    kill -CONT "${!stopped[@]}" 2>/dev/null
+  } || true
+  for ((tries = 0; tries < 50; tries++)); do
+    find_descendants
+    ((${#found[@]} > 0)) || return 0
+    sleep 0.1
+  done
+  kill -KILL "${found[@]}" 2>/dev/null || true
+}
+
+# Sets `found` to the processes that the job started and that have not ended: those below this
+# script, from the table of processes in /proc, and those whose environment holds the job's mark,
+# which a process that has lost its parent keeps.
+find_descendants() {
+  local stat line pid ppid state child
+  local -A children=()
+  for stat in /proc/[0-9]*/stat; do
+    { read -r line <"$stat"; } 2>/dev/null || continue
+    line=${line##*) } # After the program's name, which may hold anything: "STATE PPID ...".
+    state=${line%% *} line=${line#* } ppid=${line%% *}
+    [[ $state == [ZX] ]] || children[$ppid]+=" ${stat//[^0-9]/}"
+  done
+  found=()
+  local queue=("$$")
+  while ((${#queue[@]} > 0)); do
+    pid=${queue[0]}
+    queue=("${queue[@]:1}")
+    for child in ${children[$pid]-}; do
+      found+=("$child")
+      queue+=("$child")
+    done
+  done
+  local marked
+  mapfile -t marked < <(grep -lzE "^WENDMOOR_JOBS=(.* )?$supervised_mark( |\$)" \
+    /proc/[0-9]*/environ 2>/dev/null)
+  for stat in "${marked[@]}"; do
+    pid=${stat//[^0-9]/}
+    [[ " ${found[*]} " == *" $pid "* ]] || found+=("$pid")
+  done
+}
+
 # Runs a command and shows its output only if it fails.
 quietly() {
   local output status=0
@@ -39,9 +147,31 @@ patiently() {
   return "$status"
 }
 
+# in_turn LOCK WHAT COMMAND...: runs COMMAND once no other script holds the lock file LOCK, and
+# meanwhile says that it waits for WHAT, so that scripts run at once in one clone take turns at a
+# build folder or an installation. Returns COMMAND's status; a command that fails where errexit is
+# on ends the script, as it would without the lock, and the lock with it.
+in_turn() {
+  local lock status
+  exec {lock}>"$1"
+  if ! flock --nonblock "$lock"; then
+    say "Waiting for $2"
+    patiently flock "$lock"
+  fi
+  "${@:3}"
+  status=$?
+  exec {lock}>&-
+  return "$status"
+}
+
 # build PRESET [TARGET]: configures and builds one of the presets in CMakePresets.json.
 build() {
   say "Building ${2:-all} in build/$1"
+  mkdir -p "$root/build"
+  in_turn "$root/build/$1.lock" "another build in build/$1 to end" configure_and_build "$@"
+}
+
+configure_and_build() {
   quietly cmake -S "$root" --preset "$1" &&
     patiently quietly cmake --build "$root/build/$1" --target "${2:-all}"
 }

@@ -41,6 +41,22 @@ expect 2 "" --verbose 10021 2>/dev/null
 expect 0 "--help: not in the directory
 10021: New York, NY, area code 0" -- --help 10021
 
+# Lookups run at once take turns at the build and at the prefix, and each answers as it does alone.
+runs=()
+for run in 1 2 3; do
+  "$lookup" 10021 00501 >"$folder/at-once-$run" 2>/dev/null &
+  runs+=($!)
+done
+for run in 1 2 3; do
+  wait "${runs[run - 1]}"
+  status=$?
+  output=$(<"$folder/at-once-$run")
+  [[ $status == 0 && $output == "10021: New York, NY, area code 0
+00501: Holtsville, NY, area code 516" ]] && continue
+  printf 'A lookup run beside two others ended with %s and:\n%s\n' "$status" "$output"
+  exit 1
+done
+
 # A step of its own that fails ends it with 3, and a line that names the step.
 mkdir "$folder/bin"
 printf '#!/bin/sh\nexit 1\n' >"$folder/bin/cmake"
