@@ -6,7 +6,9 @@
 #include <map>
 #include <optional>
 
+#include "control/Connections.h"
 #include "control/Counts.h"
+#include "tests/control/Container.h"
 
 namespace wendmoor::test {
 namespace {
@@ -52,6 +54,46 @@ TEST_CASE("a cookie is never 0 and never one in use, once the cookies go round")
   in_use.erase(7);
   CHECK(next(7) == 7);
   CHECK(next(200) == 7);
+}
+
+// A holds cookie 1 and B cookie 2, with every other cookie taken. As a walk takes its reference to
+// B, B unadvises and C advises, and so is handed B's cookie.
+TEST_CASE("a sink that has unadvised is never told or listed, when its cookie comes round") {
+  PropertySink a;
+  PropertySink b;
+  PropertySink c;
+  PropertySink others;
+  Connections<std::uint8_t> list;
+  const auto advise = [&](PropertySink& sink) -> int {
+    return list.Add(ComPtr<IUnknown>(static_cast<IPropertyNotifySink*>(&sink))).value_or(0);
+  };
+  REQUIRE(advise(a) == 1);
+  REQUIRE(advise(b) == 2);
+  for (int cookie = 3; cookie <= 255; ++cookie) REQUIRE(advise(others) == cookie);
+  int c_cookie = 0;
+  b.on_add_ref = [&] {
+    if (c_cookie != 0) return;  // Only at the first reference that is taken.
+    CHECK(list.Remove(2));
+    c_cookie = advise(c);
+  };
+
+  SUBCASE("a walk tells those listed at its start that are listed still") {
+    list.ForEachSink<IPropertyNotifySink>([](IPropertyNotifySink& sink) { sink.OnChanged(kCity); });
+    CHECK(a.changes == std::vector{kCity});
+    CHECK(b.changes.empty());
+    CHECK(c.changes.empty());  // It came during the walk.
+    CHECK(others.changes.size() == 253);
+  }
+
+  SUBCASE("a snapshot lists them by their own cookies") {
+    std::map<int, IUnknown*> listed;
+    for (const auto& connection : list.Snapshot())
+      listed[connection.cookie] = connection.sink.Get();
+    std::map<int, IUnknown*> expected = {{1, &a}};
+    for (int cookie = 3; cookie <= 255; ++cookie) expected[cookie] = &others;
+    CHECK(listed == expected);
+  }
+  CHECK(c_cookie == 2);
 }
 
 }  // namespace
