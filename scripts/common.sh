@@ -18,8 +18,7 @@ say() { printf '==> %s\n' "$*" >&2; }
 # processes below this script, such as a server, before the rest is ended. A signal then ends the
 # script itself as it ends a shell, so that its caller sees 130 after Ctrl-C or 143 after SIGTERM.
 # This script waits for the job rather than run it in the foreground, since bash acts on a signal
-# only once a foreground program ends; the job, like any background job of a script, ignores
-# SIGINT, and is ended here instead.
+# only once a foreground program ends.
 supervise() {
   supervised_first=:
   if [[ $1 == --first ]]; then
@@ -32,8 +31,10 @@ supervise() {
     trap "end_by $signal" "$signal"
   done
   scratch=$(mktemp -d)
-  # The job ignores SIGINT, as a background job of a script does, so that Ctrl-C ends nothing of it
-  # before this script has stopped it all. Every program that it starts carries its mark.
+  # The job ignores SIGINT and SIGQUIT, as a background job of a script does, since Ctrl-C reaches
+  # every process of the terminal's group: a shell of the job that ended there would leave what it
+  # started without a parent before this script could stop it. Every program that the job starts
+  # carries its mark in its environment, and so does whatever that program starts.
   supervised_mark=$$.$SRANDOM
   {
     trap '' INT QUIT
@@ -168,12 +169,13 @@ in_turn() {
 build() {
   say "Building ${2:-all} in build/$1"
   mkdir -p "$root/build"
-  in_turn "$root/build/$1.lock" "another build in build/$1 to end" configure_and_build "$@"
+  in_turn "$root/build/$1.lock" "another build in build/$1 to end" \
+    patiently configure_and_build "$1" "${2:-all}" "$root/build/$1"
 }
 
+# configure_and_build PRESET TARGET FOLDER
 configure_and_build() {
-  quietly cmake -S "$root" --preset "$1" &&
-    patiently quietly cmake --build "$root/build/$1" --target "${2:-all}"
+  quietly cmake -S "$root" -B "$3" --preset "$1" && quietly cmake --build "$3" --target "$2"
 }
 
 # set_up STEP COMMAND...: runs one step of a script's own set-up. If it fails, the script ends with
