@@ -35,7 +35,7 @@ supervise() {
   # every process of the terminal's group: a shell of the job that ended there would leave what it
   # started without a parent before this script could stop it. Every program that the job starts
   # carries its mark in its environment, and so does whatever that program starts.
-  supervised_mark=$$.$SRANDOM
+  supervised_mark=$$-$SRANDOM
   {
     trap '' INT QUIT
     export WENDMOOR_JOBS="${WENDMOOR_JOBS-} $supervised_mark"
@@ -148,21 +148,26 @@ patiently() {
   return "$status"
 }
 
-# in_turn LOCK WHAT COMMAND...: runs COMMAND once no other script holds the lock file LOCK, and
-# meanwhile says that it waits for WHAT, so that scripts run at once in one clone take turns at a
-# build folder or an installation. Returns COMMAND's status; a command that fails where errexit is
-# on ends the script, as it would without the lock, and the lock with it.
+# in_turn LOCK WHAT COMMAND...: runs COMMAND once no other script holds the lock file LOCK, so that
+# scripts run at once in one clone take turns at a build folder or an installation. Returns
+# COMMAND's status; a command that fails where errexit is on ends the script, as it would without
+# the lock, and the lock with it.
 in_turn() {
   local lock status
   exec {lock}>"$1"
-  if ! flock --nonblock "$lock"; then
-    say "Waiting for $2"
-    patiently flock "$lock"
-  fi
+  take_turn "$lock" "$2"
   "${@:3}"
   status=$?
   exec {lock}>&-
   return "$status"
+}
+
+# take_turn FD WHAT: waits until no other script holds the lock on the open file FD, saying meanwhile
+# that it waits for WHAT, and takes it.
+take_turn() {
+  flock --nonblock "$1" && return
+  say "Waiting for $2"
+  patiently flock "$1"
 }
 
 # build PRESET [TARGET]: configures and builds one of the presets in CMakePresets.json.
