@@ -24,11 +24,12 @@ expect 1 "12abc: error 13, Type mismatch
 90210: Beverly Hills, CA, area code 0" 12abc 90210
 
 # Without a code it shows only its usage, on standard error. With -h or --help it shows the same
-# on standard output and does nothing else: no build, so no progress on standard error.
+# on standard output and does nothing else, even beside an unknown option: no build, so no progress
+# on standard error.
 expect 2 "" 2>"$folder/usage"
 usage=$(<"$folder/usage")
 [[ $usage == "Usage: "* ]] || { printf 'Expected the usage, got:\n%s\n' "$usage" && exit 1; }
-for options in -h --help "10021 --help" "10021 -h 00501"; do
+for options in -h --help "10021 --help" "10021 -h 00501" "--bogus --help" "10021 --bogus -h"; do
   # shellcheck disable=SC2086  # Each is split into its arguments.
   expect 0 "$usage" $options 2>"$folder/errors"
   [[ -s $folder/errors ]] || continue
