@@ -58,13 +58,25 @@ for run in 1 2 3; do
   exit 1
 done
 
-# A step of its own that fails ends it with 3, and a line that names the step.
-mkdir "$folder/bin"
-printf '#!/bin/sh\nexit 1\n' >"$folder/bin/cmake"
-chmod +x "$folder/bin/cmake"
-PATH=$folder/bin:$PATH expect 3 "" 10021 2>"$folder/errors"
-grep -q '^==> Setting up failed while building Wendmoor.ocx' "$folder/errors" ||
-  { printf 'Expected the failed step to be named, got:\n' && cat "$folder/errors" && exit 1; }
+# A step of its own that fails ends it with 3, and a line that names the step: installing, where
+# dpkg knows of no package and apt-get fails, and building, where cmake fails. sudo and dpkg stand
+# in too, so that nothing is installed for real.
+fake() {
+  mkdir -p "$folder/$1"
+  printf '#!/bin/sh\n%s\n' "$3" >"$folder/$1/$2"
+  chmod +x "$folder/$1/$2"
+}
+fake installing dpkg-query 'exit 1'
+fake installing dpkg 'exit 0'
+fake installing sudo 'exec "$@"'
+fake installing apt-get 'exit 100'
+fake building cmake 'exit 1'
+for step in "installing packages" "building Wendmoor.ocx"; do
+  PATH=$folder/${step%% *}:$PATH expect 3 "" 10021 2>"$folder/errors"
+  grep -q "^==> Setting up failed while $step" "$folder/errors" && continue
+  printf 'Expected the failed step, %s, to be named, got:\n' "$step" && cat "$folder/errors"
+  exit 1
+done
 
 # Through a link in another folder it still finds the project.
 ln -s "$(realpath "$lookup")" "$folder/lookup"
