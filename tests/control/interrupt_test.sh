@@ -28,12 +28,7 @@ busy=Z:${folder//\//\\}\\busy.vbs
 
 # marked MARK: the processes whose environment holds MARK, one a line.
 marked() {
-  local environment
-  for environment in /proc/[0-9]*/environ; do
-    if grep -qaF -- "$1" "$environment" 2>/dev/null; then
-      environment=${environment#/proc/} && echo "${environment%/environ}"
-    fi
-  done
+  grep -laF -- "$1" /proc/[0-9]*/environ 2>/dev/null | sed 's|^/proc/\([0-9]*\)/environ$|\1|'
 }
 
 # within SECONDS CONDITION...: whether CONDITION holds within SECONDS.
